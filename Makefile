@@ -36,7 +36,8 @@ fuzz: deps
 	  name=$${f##*/fuzz_}; rm -rf build-fuzz/corpus-$$name; mkdir -p build-fuzz/corpus-$$name; \
 	  cp fuzz/corpus/$$name/* build-fuzz/corpus-$$name/ 2>/dev/null || true; \
 	  echo "fuzzing $$name for $(FUZZ_RUNS) runs"; \
-	  $$f -runs=$(FUZZ_RUNS) -max_len=1024 -timeout=5 -print_final_stats=1 \
+	  dict=; [ -f fuzz/$$name.dict ] && dict=-dict=fuzz/$$name.dict; \
+	  $$f -runs=$(FUZZ_RUNS) -max_len=1024 -timeout=5 -print_final_stats=1 $$dict \
 	    build-fuzz/corpus-$$name fuzz/corpus/$$name 2>build-fuzz/fuzz-$$name.log \
 	    || { tail -n 60 build-fuzz/fuzz-$$name.log; exit 1; }; \
 	  grep -E 'stat::number_of_executed_units' build-fuzz/fuzz-$$name.log; \

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("NUMERION: the windows are not built yet.");
+    return 0;
+}
