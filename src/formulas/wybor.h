@@ -22,8 +22,11 @@ struct StanKatalogu {
 
 enum class Wzory3 { bez_zmian, wylacz, oproznij_i_wylacz };
 
-// One category step. Every step that happens shows the placeholder in the item and the
-// quantity list.
+// One category step. When it happens, the window empties the item list, adds `wzory2`,
+// enables or disables it, does to the quantity list what `wzory3` says and shows the
+// placeholder in both. With `pliki` it then reads the pair (wczytaj_pare): the names go
+// into the item list, and when the bodies were reached the hidden body list is emptied and
+// takes them; otherwise the body list keeps what it held.
 struct KrokKategorii {
     bool dziala = false;                       // false: a position outside the list, nothing
     bool wzory2_wlaczona = false;
