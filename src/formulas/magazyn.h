@@ -1,0 +1,56 @@
+#pragma once
+// The own formulas: names and bodies in two CP1250 text files, one entry per line ended
+// by CR LF, paired by line number. A save and a clear each change both files as one step,
+// or neither.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formulas/pliki.h"
+
+namespace numerion::formulas {
+
+struct ParaPlikow {
+    const char* nazwy;
+    const char* tresci;
+};
+inline constexpr ParaPlikow pliki_wlasne{"nazwy.txt", "wzory.txt"};
+inline constexpr ParaPlikow pliki_inne{"nazwy_inne.txt", "wzory_inne.txt"};
+
+// What the formula editor shows in red when a save or a clear fails.
+inline constexpr std::u16string_view blad_zapisu = u"BŁĄD: Nie można zapisać wzoru";
+
+struct Lista {
+    std::vector<std::u16string> pozycje;
+    bool kompletna = false;  // false: the file could not be opened or read to its end;
+                             // pozycje holds the lines read before that
+};
+
+// Every line of a file, in order. CR LF, LF and a lone CR each end a line; a last line
+// without an end is still a line; an empty file gives none.
+Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik);
+
+// Both files of a pair, the names first. tresci is nothing when the names could not be read
+// completely: the reading ends there and the body list keeps what it held.
+struct WczytanaPara {
+    std::vector<std::u16string> nazwy;
+    std::optional<std::vector<std::u16string>> tresci;
+};
+WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para);
+
+// Appends the name to the names file and the body to the bodies file, as one change.
+// False when it could not; both files are then as they were.
+bool dopisz_do_pliku(SystemPlikow& pliki, const ParaPlikow& para, std::u16string_view nazwa,
+                     std::u16string_view tresc);
+// Empties both files (creating them when missing), as one change.
+bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para);
+
+// The byte-level pieces, for the store and its tests.
+std::vector<std::string_view> linie(std::string_view bajty);
+std::u16string bez_znakow_sterujacych(std::u16string_view tekst);
+// The file's bytes after appending one encoded entry: every old line, then the entry,
+// each ended by CR LF.
+std::string z_dopisanym(std::string_view stare, std::string_view wpis);
+
+}  // namespace numerion::formulas
