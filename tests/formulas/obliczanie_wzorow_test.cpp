@@ -46,7 +46,7 @@ TEST(BuiltInFormulas, EveryTrigonometricBodyEvaluatesInsideItsDomain) {
         Values values = sample;
         // the inverse hyperbolic cosine and cotangent live beyond 1
         if (w.nazwa == u"arcus cosinus hiperboliczny" || w.nazwa == u"arcus cotangens hiperboliczny")
-            values[u'x'] = u"2";
+            values.insert_or_assign(u'x', std::u16string(u"2"));
         Wynik r = evaluate(w, values);
         EXPECT_TRUE(r.ok()) << test::s(w.nazwa) << ": " << test::s(w.tresc);
     }
