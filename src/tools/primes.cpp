@@ -62,7 +62,7 @@ void list_divisors(std::uint32_t n, Lista lista, std::u16string& out, std::uint3
 
 Rozklad stopped(Message m) {
     Rozklad r;
-    r.ilczynnikow = u"0";
+    r.ilczynnikow.assign(1, u'0');
     r.blad = std::move(m);
     return r;
 }

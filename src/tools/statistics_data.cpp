@@ -83,7 +83,7 @@ SortResult DaneStatystyki::sortuj_liczby(FormaSortu forma) {
 void DaneStatystyki::kasujc() {
     for (auto& s : staty_) s.clear();
     ilosc_.clear();
-    ostatni_indeks_ = u"0";
+    ostatni_indeks_.assign(1, u'0');
     licznik_dodanych_ = 0;
 }
 
