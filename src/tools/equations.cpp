@@ -27,7 +27,7 @@ double coefficient(std::u16string_view text) {
 class Writer {
 public:
     Writer(int places, char16_t separator) : places_(places), separator_(separator) {}
-    Writer& operator<<(std::u16string_view piece) { text_ += piece; return *this; }
+    Writer& operator<<(std::u16string_view words) { text_ += words; return *this; }
     // R(v): rounded to the decimal places, on the decimal text
     Writer& rounded(double v) { text_ += result_text(v, places_, separator_); return *this; }
     // txt(v): as computed

@@ -22,9 +22,8 @@ std::u16string number(std::uint32_t v) {
     return s;
 }
 
-// The factors as the trial steps of old wrote them: ascending with repetition, each with
-// ", " behind, except a largest prime of 5 or more, which the old search never reached
-// and which was appended after it without a separator.
+// The factor list's own format: ascending with repetition, each followed by ", ", except
+// that a largest prime of 5 or more closes the list without one.
 void factorise(std::uint32_t m, std::u16string& out, std::uint32_t& count) {
     std::uint32_t last = 0;
     auto take = [&](std::uint32_t p) {

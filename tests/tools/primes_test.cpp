@@ -22,9 +22,9 @@ struct PrimeCase {
     const char* ildzielnikow;
 };
 
-std::string repeat(const std::string& piece, int times) {
+std::string repeat(const std::string& unit, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
+    for (int i = 0; i < times; ++i) out += unit;
     return out;
 }
 
@@ -107,8 +107,9 @@ TEST(PrimeResults, ResultChooser) {
     EXPECT_FALSE(wynik_rodzaju(4, r).has_value());
 }
 
-// The computation as it was first written: trial steps on rounded quotients from 1 up to
-// about two thirds of the remaining value, and divisibility tests up to the number.
+// The plain trial search, step by step: rounded quotients from 1 up to about two thirds of
+// the remaining value, and divisibility tests up to the number. The fast search must
+// write exactly its texts.
 struct Slow {
     std::string czynniki, ilczynnikow, verdict, dzielniki_a, dzielniki_b, ildzielnikow;
 };
