@@ -55,14 +55,14 @@ SortResult DaneStatystyki::sortuj_liczby(FormaSortu forma) {
     SortResult r;
     r.blad = Message::cleared();
     ostatni_indeks_ = ilosc_;
-    const std::optional<double> last = read_strict(ilosc_, u'.');
+    const std::optional<double> last = read_strict(ilosc_, decimal_separator());
     if (!last) return r;   // nothing added: the sort ends silently
     const int n = static_cast<int>(*last);
 
     std::array<double, slots> keys;
     for (int i = 0; i <= n; ++i) keys[static_cast<std::size_t>(i)] = sort_key(staty_[static_cast<std::size_t>(i)]);
-    // Bubble passes over the whole range; equal keys change places too, so the order of
-    // equal keys depends on the number of passes, as it always has.
+    // Bubble passes over the whole range. Equal keys change places too, so their final
+    // order depends on the number of passes, and a set with equal keys runs all n passes.
     for (int pass = 0; pass < n; ++pass) {
         bool exchanged = false;
         for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) {
@@ -80,11 +80,12 @@ SortResult DaneStatystyki::sortuj_liczby(FormaSortu forma) {
     return r;
 }
 
-void DaneStatystyki::kasujc() {
+KasujResult DaneStatystyki::kasujc() {
     for (auto& s : staty_) s.clear();
     ilosc_.clear();
     ostatni_indeks_.assign(1, u'0');
     licznik_dodanych_ = 0;
+    return {};
 }
 
 }  // namespace numerion::tools

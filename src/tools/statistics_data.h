@@ -32,6 +32,12 @@ struct SortResult {
     Message blad;
 };
 
+// What the clear key writes: every box and list of the data set emptied, `blad` too.
+struct KasujResult {
+    std::u16string Text1, Text2, liczby, kolejne;
+    Message blad = Message::cleared();
+};
+
 enum class FormaSortu {
     przycisk,     // the visible "=" key: a listing after every comparison
     klawiatura,   // the hidden "=" pressed from the keyboard: one listing at the end
@@ -47,8 +53,8 @@ public:
     DodajResult dodaj(std::u16string_view Text1, char16_t separator = decimal_separator());
     // Click of `oblicz` or `oblicz2`.
     SortResult sortuj_liczby(FormaSortu forma);
-    // Click of `kasujc`: the window then empties Text1, Text2, liczby, kolejne and blad.
-    void kasujc();
+    // Click of `kasujc`.
+    KasujResult kasujc();
 
     const std::u16string& staty(int i) const { return staty_[static_cast<std::size_t>(i)]; }
     const std::u16string& ilosc() const { return ilosc_; }

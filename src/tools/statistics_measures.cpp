@@ -21,18 +21,14 @@ struct Value {
     const std::u16string* stored = nullptr;
 };
 
-class Entries {
-public:
-    Entries(const DaneStatystyki& d, int last) : d_(d), n(last) {}
-    double x(int i) const { return read_number(d_.staty(i)).value; }
-    Value t(int i) const { return {0, &d_.staty(i)}; }
-    Value mean(int a, int b) const { return {(x(a) + x(b)) / 2}; }
-
-private:
-    const DaneStatystyki& d_;
-
-public:
+// Entries 0..n of the data set, read as numbers (x) or as stored text (t).
+struct Entries {
+    const DaneStatystyki& dane;
     const int n;
+
+    double x(int i) const { return read_number(dane.staty(i)).value; }
+    Value t(int i) const { return {0, &dane.staty(i)}; }
+    Value mean(int a, int b) const { return {(x(a) + x(b)) / 2}; }
 };
 
 double finite(double v) {
@@ -118,7 +114,7 @@ std::optional<Statystyka> oblicz_statystyke(int index, const DaneStatystyki& dan
         // An empty data set has no statistics; nor has an "=" pressed while it was empty.
         const std::optional<double> last = read_strict(dane.ostatni_indeks(), separator);
         if (dane.empty() || !last) throw Failure{nieprawidlowe_liczby};
-        const Entries entries(dane, static_cast<int>(*last));
+        const Entries entries{dane, static_cast<int>(*last)};
         const Value v = compute(entries, kind);
         if (v.stored) {
             s.Text2 = *v.stored;

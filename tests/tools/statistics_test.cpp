@@ -94,7 +94,9 @@ TEST_P(Statistics, SortOfAnEmptySetEndsSilently) {
     EXPECT_EQ(s(*r.blad.text), "");
     EXPECT_EQ(s(dane.ostatni_indeks()), "Text4");
     add({"1"});
-    dane.kasujc();
+    const KasujResult cleared = dane.kasujc();
+    EXPECT_EQ(s(cleared.Text1 + cleared.Text2 + cleared.liczby + cleared.kolejne), "");
+    EXPECT_EQ(s(*cleared.blad.text), "");
     r = dane.sortuj_liczby(FormaSortu::klawiatura);
     EXPECT_FALSE(r.kolejne.has_value());
     EXPECT_EQ(s(dane.ostatni_indeks()), "");
