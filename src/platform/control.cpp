@@ -1,0 +1,78 @@
+#include "platform/control.h"
+
+#include "platform/application.h"
+
+namespace platform {
+
+Control::Control(Form& owner, Design design, ControlKind kind)
+    : Click(&owner), KeyPress(&owner), KeyDown(&owner), MouseDown(&owner), MouseMove(&owner),
+      MouseUp(&owner), owner_(owner), design_(std::move(design)), kind_(kind) {
+    owner_.register_control(this);
+    reset();
+}
+
+void Control::reset() {
+    p_.left = design_.left;
+    p_.top = design_.top;
+    p_.width = design_.width;
+    p_.height = design_.height;
+    p_.visible = design_.visible;
+    p_.enabled = design_.enabled;
+    p_.caption = design_.caption;
+    p_.tooltip = design_.tooltip;
+    p_.tag = design_.tag;
+    p_.font = design_.font;
+    p_.fore_colour = design_.fore_colour;
+    p_.back_colour = design_.back_colour;
+    p_.alignment = design_.alignment;
+}
+
+void Control::touch() { owner_.ensure_loaded(); }
+void Control::changed() { owner_.notify(this); }
+
+bool Control::Visible() { touch(); return p_.visible; }
+void Control::set_Visible(bool v) { touch(); p_.visible = v; changed(); }
+bool Control::Enabled() { touch(); return p_.enabled; }
+void Control::set_Enabled(bool v) { touch(); p_.enabled = v; changed(); }
+int Control::Left() { touch(); return p_.left; }
+int Control::Top() { touch(); return p_.top; }
+int Control::Width() { touch(); return p_.width; }
+int Control::Height() { touch(); return p_.height; }
+void Control::set_Left(int v) { touch(); p_.left = v; changed(); }
+void Control::set_Top(int v) { touch(); p_.top = v; changed(); }
+void Control::Move(int left, int top, int width, int height) {
+    touch();
+    p_.left = left;
+    p_.top = top;
+    p_.width = width;
+    p_.height = height;
+    changed();
+}
+const std::u16string& Control::ToolTipText() { touch(); return p_.tooltip; }
+void Control::set_ToolTipText(std::u16string v) { touch(); p_.tooltip = std::move(v); changed(); }
+const std::u16string& Control::Tag() { touch(); return p_.tag; }
+void Control::set_Tag(std::u16string v) { touch(); p_.tag = std::move(v); changed(); }
+const Font& Control::font() { touch(); return p_.font; }
+void Control::set_FontName(std::u16string v) { touch(); p_.font.name = std::move(v); changed(); }
+void Control::set_FontSize(double v) { touch(); p_.font.size = v; changed(); }
+void Control::set_FontBold(bool v) { touch(); p_.font.bold = v; changed(); }
+Colour Control::ForeColor() { touch(); return p_.fore_colour; }
+void Control::set_ForeColor(Colour c) { touch(); p_.fore_colour = c; changed(); }
+Colour Control::BackColor() { touch(); return p_.back_colour; }
+void Control::set_BackColor(Colour c) { touch(); p_.back_colour = c; changed(); }
+
+bool Control::reachable() const { return owner_.reachable() && p_.visible && p_.enabled; }
+
+void Control::user_click() {
+    if (!reachable() || owner_.app().ended()) return;
+    if (takes_focus()) owner_.set_focus(this);
+    raise(Click);
+}
+
+void Control::user_mouse(int phase, int button, int shift, double x, double y) {
+    if (!reachable() || owner_.app().ended()) return;
+    Event<int, int, double, double>& e = phase == 0 ? MouseDown : phase == 1 ? MouseMove : MouseUp;
+    raise(e, button, shift, x, y);
+}
+
+}  // namespace platform

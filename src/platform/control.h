@@ -1,0 +1,118 @@
+#pragma once
+// The base of every control: its design row, the properties all kinds share,
+// the events all kinds may raise, and the auto-load of its form on access.
+#include <string>
+
+#include "platform/design.h"
+#include "platform/event.h"
+
+namespace platform {
+
+class Form;
+
+enum class ControlKind {
+    label, text_box, rich_text_box, button, option_button, frame, picture_box,
+    line, timer, combo_box, list_box, menu, menu_item
+};
+
+// The current value of the shared properties; the view reads these without
+// loading anything.
+struct Props {
+    int left = 0, top = 0, width = 0, height = 0;  // pixels
+    bool visible = true;
+    bool enabled = true;
+    std::u16string caption;
+    std::u16string tooltip;
+    std::u16string tag;
+    Font font;
+    Colour fore_colour = default_colour;
+    Colour back_colour = default_colour;
+    int alignment = align_left;
+};
+
+class Control {
+public:
+    Control(Form& owner, Design design, ControlKind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return owner_; }
+    const std::u16string& name() const { return design_.name; }
+    const Design& design() const { return design_; }
+    // State as it stands, for the view; never loads the form.
+    const Props& props() const { return p_; }
+
+    // Shared properties. Reading or writing loads the form if it is not loaded.
+    bool Visible();
+    void set_Visible(bool v);
+    bool Enabled();
+    virtual void set_Enabled(bool v);
+    int Left();
+    int Top();
+    int Width();
+    int Height();
+    void set_Left(int v);
+    void set_Top(int v);
+    void Move(int left, int top, int width, int height);
+    const std::u16string& ToolTipText();
+    void set_ToolTipText(std::u16string v);
+    const std::u16string& Tag();
+    void set_Tag(std::u16string v);
+    const Font& font();
+    void set_FontName(std::u16string v);
+    void set_FontSize(double v);
+    void set_FontBold(bool v);
+    Colour ForeColor();
+    void set_ForeColor(Colour c);
+    Colour BackColor();
+    void set_BackColor(Colour c);
+
+    Event<> Click;
+    Event<int&> KeyPress;           // KeyAscii: change it, or 0 to cancel
+    Event<int&, int> KeyDown;       // KeyCode (0 cancels), Shift
+    Event<int, int, double, double> MouseDown, MouseMove, MouseUp;  // Button, Shift, X, Y
+
+    // ---- user input, as the view or the test driver feeds it ----
+    // Whether a user could reach it now: its form shown and enabled, itself
+    // visible and enabled.
+    bool reachable() const;
+    virtual bool takes_focus() const { return false; }
+    // A click by the user: focus for boxes, then the kind's own click.
+    virtual void user_click();
+    void user_mouse(int phase, int button, int shift, double x, double y);  // 0 down, 1 move, 2 up
+    // The control's own editing of a typed character that passed every filter.
+    virtual void default_key_press(int /*code*/) {}
+    virtual void default_key_down(int /*code*/, int /*shift*/) {}
+
+protected:
+    friend class Form;
+    // Back to the design row; runs no event.
+    virtual void reset();
+    // The form was unloaded and its last handler has returned: give back what
+    // the contents hold.
+    virtual void release() {}
+    void touch();    // load the form if needed
+    void changed();  // tell the view
+    template <class... A, class... V>
+    void raise(Event<A...>& e, V&&... v);
+
+    Props p_;
+
+private:
+    Form& owner_;
+    Design design_;
+    ControlKind kind_;
+};
+
+}  // namespace platform
+
+#include "platform/form.h"
+
+namespace platform {
+template <class... A, class... V>
+void Control::raise(Event<A...>& e, V&&... v) {
+    owner_.raise(e, std::forward<V>(v)...);
+}
+}  // namespace platform

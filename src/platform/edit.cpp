@@ -1,0 +1,128 @@
+#include "platform/edit.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace platform {
+
+namespace {
+constexpr int key_backspace = 8;
+constexpr int key_end = 35, key_home = 36, key_left = 37, key_right = 39, key_delete = 46;
+}  // namespace
+
+void EditBase::reset() {
+    Control::reset();
+    text_ = design().caption;
+    sel_start_ = 0;
+    sel_length_ = 0;
+    on_replace(0, 0, static_cast<int>(text_.size()), true);
+}
+
+void EditBase::release() {
+    std::u16string().swap(text_);
+}
+
+const std::u16string& EditBase::Text() { touch(); return text_; }
+
+void EditBase::set_Text(std::u16string v) {
+    touch();
+    if (v == text_) {
+        sel_start_ = 0;
+        sel_length_ = 0;
+        on_caret_moved();
+        changed();
+        return;
+    }
+    replace(0, static_cast<int>(text_.size()), v, 0);
+}
+
+int EditBase::SelStart() { touch(); return sel_start_; }
+void EditBase::set_SelStart(int v) {
+    touch();
+    sel_start_ = std::clamp(v, 0, static_cast<int>(text_.size()));
+    sel_length_ = 0;
+    on_caret_moved();
+    changed();
+}
+int EditBase::SelLength() { touch(); return sel_length_; }
+void EditBase::set_SelLength(int v) {
+    touch();
+    sel_length_ = std::clamp(v, 0, static_cast<int>(text_.size()) - sel_start_);
+    on_caret_moved();
+    changed();
+}
+std::u16string EditBase::SelText() {
+    touch();
+    return text_.substr(sel_start_, sel_length_);
+}
+void EditBase::set_SelText(const std::u16string& v) {
+    touch();
+    replace(sel_start_, sel_length_, v, sel_start_ + static_cast<int>(v.size()));
+}
+
+void EditBase::replace(int start, int length, const std::u16string& text, int caret) {
+    const bool whole = start == 0 && length == static_cast<int>(text_.size());
+    const bool same = text_.compare(start, length, text) == 0;
+    on_replace(start, length, static_cast<int>(text.size()), whole);
+    text_.replace(start, length, text);
+    sel_start_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+    sel_length_ = 0;
+    on_caret_moved();
+    changed();
+    if (same) return;
+    on_text_edited();
+    raise(Change);
+}
+
+void EditBase::user_select(int start, int length) {
+    if (!reachable() || form().app().ended()) return;
+    form().set_focus(this);
+    const int n = static_cast<int>(text_.size());
+    // A selection made backwards by the user is the same range.
+    if (length < 0) { start += length; length = -length; }
+    sel_start_ = std::clamp(start, 0, n);
+    sel_length_ = std::clamp(length, 0, n - sel_start_);
+    on_caret_moved();
+    changed();
+}
+
+void EditBase::default_key_press(int code) {
+    if (code == key_backspace) {
+        if (sel_length_ > 0)
+            replace(sel_start_, sel_length_, u"", sel_start_);
+        else if (sel_start_ > 0)
+            replace(sel_start_ - 1, 1, u"", sel_start_ - 1);
+        return;
+    }
+    if (code < 32 || code > 0xFFFF) return;
+    const std::u16string ch(1, static_cast<char16_t>(code));
+    replace(sel_start_, sel_length_, ch, sel_start_ + 1);
+}
+
+void EditBase::default_key_down(int code, int /*shift*/) {
+    const int n = static_cast<int>(text_.size());
+    int caret = sel_start_;
+    switch (code) {
+    case key_delete:
+        if (sel_length_ > 0)
+            replace(sel_start_, sel_length_, u"", sel_start_);
+        else if (sel_start_ < n)
+            replace(sel_start_, 1, u"", sel_start_);
+        return;
+    case key_left: caret = sel_length_ > 0 ? sel_start_ : std::max(0, sel_start_ - 1); break;
+    case key_right: caret = sel_length_ > 0 ? sel_start_ + sel_length_ : std::min(n, sel_start_ + 1); break;
+    case key_home: caret = 0; break;
+    case key_end: caret = n; break;
+    default: return;
+    }
+    sel_start_ = caret;
+    sel_length_ = 0;
+    on_caret_moved();
+    changed();
+}
+
+int TextBox::Alignment() { touch(); return p_.alignment; }
+void TextBox::set_Alignment(int a) { touch(); p_.alignment = a; changed(); }
+
+}  // namespace platform

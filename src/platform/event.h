@@ -1,0 +1,48 @@
+#pragma once
+// A control's or form's event: at most one handler, set from a member function
+// of the window class or from a small lambda.
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+
+class Form;
+
+template <class... Args>
+class Event {
+public:
+    explicit Event(Form* owner) : owner_(owner) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Event& operator=(std::function<void(Args...)> f) {
+        handler_ = std::move(f);
+        return *this;
+    }
+    // `Click = &program::oblicz_Click;` runs the member of the owning window.
+    template <class W>
+    Event& operator=(void (W::*member)(Args...)) {
+        W* window = dynamic_cast<W*>(owner_);
+        if (!window) throw std::logic_error("handler of another window's class");
+        handler_ = [window, member](Args... a) { (window->*member)(std::forward<Args>(a)...); };
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(handler_); }
+    Form* owner() const { return owner_; }
+    // Runs the handler directly; callers go through Form::raise so the
+    // dispatcher sees it.
+    void call(Args... a) const {
+        if (handler_) handler_(std::forward<Args>(a)...);
+    }
+
+private:
+    Form* owner_;
+    std::function<void(Args...)> handler_;
+};
+
+// Mouse buttons and shift state as the handlers see them.
+enum MouseButton : int { button_left = 1, button_right = 2, button_middle = 4 };
+enum ShiftState : int { shift_key = 1, ctrl_key = 2, alt_key = 4 };
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#pragma once
+// A form: one object for the whole run, reachable by name through the
+// Application. Load creates its controls from their design rows and its window
+// variables from their initial values; Unload discards both.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/design.h"
+#include "platform/event.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+class Application;
+class Control;
+class Menu;
+
+struct Ellipse {
+    int left, top, right, bottom;  // pixels, in the owner's coordinates
+    bool operator==(const Ellipse&) const = default;
+};
+
+class VariablesBase {
+public:
+    virtual void reset_value() = 0;
+
+protected:
+    ~VariablesBase() = default;
+};
+
+// A window's variables: `Variables<Vars> v{*this};` gives `v.pozycja` etc.,
+// value-initialised again at every load.
+template <class T>
+class Variables : public T, public VariablesBase {
+public:
+    template <class F>
+    explicit Variables(F& form) : T{} { form.register_variables(this); }
+    Variables(const Variables&) = delete;
+    void reset_value() override { static_cast<T&>(*this) = T{}; }
+};
+
+struct FormState {
+    int left = 0, top = 0;  // twips
+    bool loaded = false;
+    bool visible = false;
+    bool enabled = true;
+    std::u16string caption;
+    std::optional<Ellipse> region;
+};
+
+class Form {
+public:
+    Form(Application& app, FormDesign design);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Application& app() const { return app_; }
+    const std::u16string& name() const { return design_.name; }
+    const FormDesign& design() const { return design_; }
+
+    // ---- lifetime ----
+    void Load();    // a loaded form: nothing
+    void Show();    // loads first if needed
+    void Hide();    // loads first if needed, as any reference does
+    void Unload();  // inside a handler the contents go when the outermost returns
+    bool is_loaded() const { return s_.loaded; }       // never loads
+    bool is_shown() const { return s_.loaded && s_.visible; }  // never loads
+    bool Visible();
+    void set_Visible(bool v);
+    // Changes at every load and unload: input queued for an older generation
+    // is stale and must be dropped.
+    unsigned generation() const { return generation_; }
+
+    // ---- geometry: Left/Top in twips, the surface in the form's scale unit ----
+    int Left();
+    int Top();
+    void set_Left(int twips);
+    void set_Top(int twips);
+    void Move(int left_twips, int top_twips);  // both in one move
+    int Width() const { return design_.width * twips_per_pixel; }
+    int Height() const { return design_.height * twips_per_pixel; }
+    int width_px() const { return design_.width; }
+    int height_px() const { return design_.height; }
+    ScaleUnit scale() const { return design_.scale; }
+    // Twips in one unit of the surface: 15 for pixels, 1 for twips.
+    int twips_per_unit() const { return design_.scale == ScaleUnit::twips ? 1 : twips_per_pixel; }
+    void set_region(Ellipse e);  // the form is drawn and clickable only inside it
+    const std::u16string& Caption();
+    void set_Caption(std::u16string v);
+    bool Enabled();
+    void set_Enabled(bool v);
+    Surface& surface();          // loads; changes reach the view
+    void surface_changed();
+    void PopupMenu(Menu& menu);  // the menu may belong to another form
+
+    // ---- handlers a window overrides ----
+    virtual void Form_Load() {}
+    virtual void Form_KeyPress(int& /*KeyAscii*/) {}
+    virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+
+    // ---- user input, as the view or the test driver feeds it ----
+    // A typed character: key preview (may change or cancel it), then the
+    // focused control's KeyPress, then the control's own editing.
+    void user_type(Control* focus, char16_t ch);
+    void user_key_down(Control* focus, int key_code, int shift);
+    // Mouse on the bare background, X and Y in the form's scale unit.
+    // phase 0 down, 1 move, 2 up.
+    void user_mouse(int phase, int button, int shift, double x, double y);
+    Control* focused() const { return focus_; }
+    void set_focus(Control* c);
+    bool reachable() const { return is_shown() && s_.enabled; }
+
+    // ---- for the view ----
+    const std::vector<Control*>& controls() const { return controls_; }
+    const FormState& state() const { return s_; }
+    const Surface& surface_state() const { return surface_; }
+    std::uint64_t revision() const { return revision_; }
+
+    // ---- for controls and the dispatcher ----
+    template <class... A, class... V>
+    void raise(Event<A...>& e, V&&... v);
+    void register_control(Control* c) { controls_.push_back(c); }
+    void register_variables(VariablesBase* v) { variables_.push_back(v); }
+    void ensure_loaded() {
+        if (!s_.loaded) Load();
+    }
+    void notify(const Control* c = nullptr);
+    void release_contents();  // after a deferred unload
+
+private:
+    template <class F>
+    void run(F&& handler);
+
+    Application& app_;
+    FormDesign design_;
+    FormState s_;
+    Surface surface_;
+    std::vector<Control*> controls_;
+    std::vector<VariablesBase*> variables_;
+    Control* focus_ = nullptr;
+    unsigned generation_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform
+
+#include "platform/application.h"
+
+namespace platform {
+template <class F>
+void Form::run(F&& handler) {
+    app_.dispatch(std::forward<F>(handler));
+}
+template <class... A, class... V>
+void Form::raise(Event<A...>& e, V&&... v) {
+    if (!e) return;
+    app_.dispatch([&] { e.call(std::forward<V>(v)...); });
+}
+}  // namespace platform

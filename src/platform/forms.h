@@ -1,0 +1,12 @@
+#pragma once
+// Everything a window class needs of the forms model.
+#include "platform/application.h"
+#include "platform/control_array.h"
+#include "platform/controls.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/lists.h"
+#include "platform/menu.h"
+#include "platform/rich_text.h"
+#include "platform/round_frame.h"
+#include "platform/services.h"

@@ -1,0 +1,111 @@
+#include "platform/lists.h"
+
+#include <stdexcept>
+
+#include "platform/application.h"
+
+namespace platform {
+
+namespace {
+const std::u16string& item_at(const std::vector<std::u16string>& items, int i) {
+    if (i < 0 || i >= static_cast<int>(items.size())) throw std::out_of_range("list index");
+    return items[i];
+}
+}  // namespace
+
+void ComboBox::reset() {
+    items_.clear();
+    index_ = -1;
+    EditBase::reset();
+}
+void ComboBox::release() {
+    EditBase::release();
+    std::vector<std::u16string>().swap(items_);
+}
+void ComboBox::AddItem(std::u16string item) { touch(); items_.push_back(std::move(item)); changed(); }
+void ComboBox::Clear() {
+    touch();
+    items_.clear();
+    index_ = -1;
+    changed();
+}
+int ComboBox::ListCount() { touch(); return static_cast<int>(items_.size()); }
+const std::u16string& ComboBox::List(int i) { touch(); return item_at(items_, i); }
+int ComboBox::ListIndex() { touch(); return index_; }
+
+// Choosing shows the item's text without a Change: only typing and code
+// writes of Text are changes.
+void ComboBox::set_ListIndex(int i) {
+    touch();
+    if (i < -1 || i >= static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (i == index_) return;
+    index_ = i;
+    if (i >= 0) {
+        choosing_ = true;
+        text_ = items_[i];
+        sel_start_ = 0;
+        sel_length_ = 0;
+        choosing_ = false;
+    }
+    changed();
+    raise(Click);
+}
+
+void ComboBox::on_text_edited() {
+    // The text no longer names the chosen item unless it is that item's text.
+    if (choosing_) return;
+    index_ = -1;
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+        if (items_[i] == text_) { index_ = i; break; }
+}
+
+void ComboBox::user_pick(int i) {
+    if (!reachable() || form().app().ended()) return;
+    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    form().set_focus(this);
+    index_ = i;
+    text_ = items_[i];
+    sel_start_ = 0;
+    sel_length_ = static_cast<int>(text_.size());
+    changed();
+    raise(Click);
+}
+
+void ListBox::reset() {
+    Control::reset();
+    items_.clear();
+    index_ = -1;
+}
+void ListBox::release() { std::vector<std::u16string>().swap(items_); }
+void ListBox::AddItem(std::u16string item) { touch(); items_.push_back(std::move(item)); changed(); }
+void ListBox::Clear() {
+    touch();
+    items_.clear();
+    index_ = -1;
+    changed();
+}
+int ListBox::ListCount() { touch(); return static_cast<int>(items_.size()); }
+const std::u16string& ListBox::List(int i) { touch(); return item_at(items_, i); }
+int ListBox::ListIndex() { touch(); return index_; }
+void ListBox::set_ListIndex(int i) {
+    touch();
+    if (i < -1 || i >= static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (i == index_) return;
+    index_ = i;
+    changed();
+    raise(Click);
+}
+const std::u16string& ListBox::Text() {
+    touch();
+    static const std::u16string none;
+    return index_ >= 0 ? items_[index_] : none;
+}
+void ListBox::user_pick(int i) {
+    if (!reachable() || form().app().ended()) return;
+    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    index_ = i;
+    changed();
+    raise(Click);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The editable combo box and the list box.
+#include <string>
+#include <vector>
+
+#include "platform/edit.h"
+
+namespace platform {
+
+// Click runs on every pick from the list, also of the item already chosen;
+// Change runs on edits of the text part and on code writes of Text that change it.
+class ComboBox : public EditBase {
+public:
+    ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) {}
+    void AddItem(std::u16string item);
+    void Clear();  // removes the items; the text stays
+    int ListCount();
+    const std::u16string& List(int i);  // throws out_of_range
+    int ListIndex();                    // -1: none chosen
+    // Chooses an item by code: its text shows, and Click runs when the choice changed.
+    void set_ListIndex(int i);
+    const std::vector<std::u16string>& items_state() const { return items_; }
+    int list_index_state() const { return index_; }
+
+    void user_pick(int i);  // a pick from the open list
+    void user_click() override {}  // a click only opens the list
+
+protected:
+    void reset() override;
+    void release() override;
+    void on_text_edited() override;
+
+private:
+    std::vector<std::u16string> items_;
+    int index_ = -1;
+    bool choosing_ = false;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::list_box) {}
+    void AddItem(std::u16string item);
+    void Clear();
+    int ListCount();
+    const std::u16string& List(int i);
+    int ListIndex();
+    void set_ListIndex(int i);  // Click when the choice changed
+    const std::u16string& Text();  // the chosen item, or empty
+    const std::vector<std::u16string>& items_state() const { return items_; }
+    int list_index_state() const { return index_; }
+
+    void user_pick(int i);
+    void user_click() override {}
+
+protected:
+    void reset() override;
+    void release() override;
+
+private:
+    std::vector<std::u16string> items_;
+    int index_ = -1;
+};
+
+}  // namespace platform

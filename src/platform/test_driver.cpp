@@ -1,0 +1,103 @@
+#include "platform/test_driver.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+void Driver::need(bool ok, const char* what) const {
+    if (!ok) throw std::logic_error(what);
+}
+
+void Driver::type(Control& c, std::u16string_view text) {
+    need(c.reachable(), "typing into a control the user cannot reach");
+    Form& f = c.form();
+    f.set_focus(&c);
+    const unsigned gen = f.generation();
+    for (char16_t ch : text) {
+        if (f.generation() != gen || app_.ended()) return;  // pending input for a gone form
+        f.user_type(&c, ch);
+    }
+}
+
+void Driver::type(Form& f, std::u16string_view text) {
+    need(f.reachable(), "typing into a form that is not shown");
+    const unsigned gen = f.generation();
+    for (char16_t ch : text) {
+        if (f.generation() != gen || app_.ended()) return;
+        f.user_type(nullptr, ch);
+    }
+}
+
+void Driver::key_down(Control& c, int key_code, int shift) {
+    need(c.reachable(), "a key for a control the user cannot reach");
+    c.form().set_focus(&c);
+    c.form().user_key_down(&c, key_code, shift);
+}
+
+void Driver::key_down(Form& f, int key_code, int shift) {
+    need(f.reachable(), "a key for a form that is not shown");
+    f.user_key_down(nullptr, key_code, shift);
+}
+
+void Driver::click(Control& c) {
+    need(c.reachable(), "clicking a control the user cannot reach");
+    c.user_click();
+}
+
+void Driver::select(EditBase& box, int start, int length) {
+    need(box.reachable(), "selecting in a box the user cannot reach");
+    box.user_select(start, length);
+}
+
+void Driver::pick(ComboBox& c, int index) {
+    need(c.reachable(), "picking from a list the user cannot reach");
+    need(index >= 0 && index < static_cast<int>(c.items_state().size()), "no such item");
+    c.user_pick(index);
+}
+
+void Driver::pick(ListBox& c, int index) {
+    need(c.reachable(), "picking from a list the user cannot reach");
+    need(index >= 0 && index < static_cast<int>(c.items_state().size()), "no such item");
+    c.user_pick(index);
+}
+
+void Driver::pick(MenuItem& item) {
+    need(app_.open_popup() == &item.menu(), "the item's menu is not popped up");
+    item.user_pick();
+}
+
+void Driver::mouse(Form& f, int phase, int button, double x, double y, int shift) {
+    need(f.reachable(), "mouse on a form that is not shown");
+    f.user_mouse(phase, button, shift, x, y);
+}
+
+void Driver::drag(Form& f, double x, double y, int dx_px, int dy_px, int steps, int button) {
+    need(f.reachable(), "dragging a form that is not shown");
+    const double unit = f.twips_per_unit();
+    // The pointer on the screen, in twips.
+    const double start_x = f.Left() + x * unit;
+    const double start_y = f.Top() + y * unit;
+    f.user_mouse(0, button, 0, x, y);
+    for (int i = 1; i <= steps; ++i) {
+        if (!f.reachable()) return;
+        const double px = start_x + static_cast<double>(dx_px) * twips_per_pixel * i / steps;
+        const double py = start_y + static_cast<double>(dy_px) * twips_per_pixel * i / steps;
+        f.user_mouse(1, button, 0, (px - f.Left()) / unit, (py - f.Top()) / unit);
+    }
+    if (!f.reachable()) return;
+    const double px = start_x + dx_px * twips_per_pixel, py = start_y + dy_px * twips_per_pixel;
+    f.user_mouse(2, button, 0, (px - f.Left()) / unit, (py - f.Top()) / unit);
+}
+
+void Driver::advance(std::int64_t ms) {
+    const std::int64_t target = clock_.now_ms() + ms;
+    for (;;) {
+        auto due = app_.next_timer_due();
+        if (!due || *due > target || app_.ended()) break;
+        if (*due > clock_.now_ms()) clock_.set(*due);
+        app_.run_due_timers();
+    }
+    clock_.set(target);
+}
+
+}  // namespace platform
