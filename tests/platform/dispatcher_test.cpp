@@ -1,0 +1,183 @@
+// Self-unload inside a handler, handler errors, timers, popup menus, the end
+// of the program.
+#include "fixture.h"
+
+namespace sample {
+namespace {
+
+TEST_F(Model, SelfUnloadInsideAHandlerIsDeferredAndDropsPendingInput) {
+    w.Show();
+    w.Text1.Change = nullptr;
+    w.Text1.KeyPress = [this](int& c) {
+        if (c == 'q') {
+            w.Text1.set_Text(u"kept until the handler returns");
+            w.Unload();
+            // The running handler still sees what it wrote.
+            w.log.push_back(std::string(w.Text1.text_state().begin(), w.Text1.text_state().begin() + 4));
+            w.log.push_back(w.is_loaded() ? "loaded" : "unloaded");
+        }
+    };
+    take_log();
+    drive.type(w.Text1, u"1q23");
+    EXPECT_EQ(take_log(), (Log{"Form_KeyPress 49", "Form_KeyPress 113", "kept", "unloaded"}));
+    EXPECT_FALSE(w.is_loaded());
+    EXPECT_TRUE(w.Text1.text_state().empty()) << "released once the outermost handler returned";
+    EXPECT_EQ(w.Text1.Text(), u"") << "the next reference loads it fresh";
+}
+
+TEST_F(Model, UnloadThenReloadInsideOneHandlerKeepsTheNewLoad) {
+    w.Show();
+    w.oblicz.Click = [this] {
+        w.Unload();
+        w.Text2.set_Text(u"nowy");  // a reference loads it again, hidden
+    };
+    drive.click(w.oblicz);
+    EXPECT_TRUE(w.is_loaded());
+    EXPECT_FALSE(w.is_shown());
+    EXPECT_EQ(w.Text2.Text(), u"nowy") << "the deferred release belongs to the old load";
+}
+
+TEST_F(Model, ClosingARoundWindowFromItsOwnKey) {
+    auto& k = app.add<kolo>(design::kolo, CloseBehaviour::closes_own_window);
+    k.Show();
+    drive.click(k.koniec);
+    EXPECT_FALSE(k.is_loaded());
+    EXPECT_FALSE(app.ended());
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+TEST_F(Model, AHandlerErrorEndsThatHandlerOnly) {
+    w.Show();
+    struct Case {
+        const char* what;
+        std::function<void()> thrower;
+    };
+    const Case cases[] = {
+        {"standard exception", [] { throw std::runtime_error("overflow"); }},
+        {"anything else", [] { throw 6; }},
+        {"missing array element", [this] { w.qaz[40].set_Visible(true); }},
+    };
+    int errors = 0;
+    for (const Case& c : cases) {
+        w.Text2.Change = [&] {
+            w.log.push_back("Text2_Change");
+            c.thrower();
+            w.log.push_back("not reached");
+        };
+        w.oblicz.Click = [this] {
+            w.Text2.set_Text(w.Text2.Text() + u"1");
+            w.log.push_back("after the failed change");
+        };
+        take_log();
+        drive.click(w.oblicz);
+        EXPECT_EQ(take_log(), (Log{"Text2_Change", "after the failed change"})) << c.what;
+        EXPECT_EQ(app.handler_errors(), ++errors) << c.what;
+    }
+    drive.click(w.oblicz);  // the program goes on
+    EXPECT_EQ(w.Text2.Text(), u"101111");
+}
+
+TEST_F(Model, TimersTickOnTheTestClock) {
+    int ticks = 0;
+    w.zegar.Tick = [&] {
+        w.log.push_back("tick " + std::to_string(app.now_ms()));
+        if (++ticks == 3) w.zegar.set_Enabled(false);
+    };
+    w.Load();
+    take_log();
+    drive.advance(5000);
+    EXPECT_TRUE(take_log().empty()) << "interval 0 does not run";
+    w.zegar.set_Interval(1000);
+    drive.advance(999);
+    EXPECT_TRUE(take_log().empty());
+    drive.advance(4000);
+    EXPECT_EQ(take_log(), (Log{"tick 6000", "tick 7000", "tick 8000"}));
+    w.zegar.set_Enabled(true);
+    w.Unload();
+    drive.advance(5000);
+    EXPECT_TRUE(take_log().empty()) << "an unloaded form's timer does not tick";
+}
+
+TEST_F(Model, ATimerThatUnloadsItsForm) {
+    auto& k = app.add<kolo>(design::kolo, CloseBehaviour::closes_own_window);
+    Timer t{k, Design{.name = u"zegar", .interval = 2000}};
+    t.Tick = [&] {
+        w.Show();
+        w.Move(k.Left(), k.Top());
+        k.Hide();
+        k.Unload();
+    };
+    k.Show();
+    k.Move(300, 600);
+    drive.advance(1999);
+    EXPECT_TRUE(k.is_shown());
+    drive.advance(10000);
+    EXPECT_FALSE(k.is_loaded());
+    EXPECT_TRUE(w.is_shown());
+    EXPECT_EQ(w.Left(), 300);
+    EXPECT_EQ(w.Top(), 600);
+    EXPECT_EQ(app.next_timer_due(), std::nullopt);
+}
+
+TEST_F(Model, PopupMenuItemsRunInTheMenusForm) {
+    struct menu_form : Form {
+        explicit menu_form(Application& a) : Form(a, FormDesign{.name = u"procent_menu"}) {
+            procent.Click = [this] { ++procent_picks; };
+        }
+        Menu procentmenu{*this, Design{.name = u"procentmenu", .caption = u"menu"}};
+        MenuItem procent{procentmenu, Design{.name = u"procent", .caption = u"procent"}};
+        MenuItem promil{procentmenu, Design{.name = u"promil", .caption = u"promil"}};
+        int procent_picks = 0;
+    };
+    auto& m = app.add<menu_form>();
+    w.Show();
+    EXPECT_THROW(drive.pick(m.procent), std::logic_error) << "not popped up";
+    w.PopupMenu(m.procentmenu);
+    EXPECT_TRUE(m.is_loaded());
+    EXPECT_FALSE(m.is_shown());
+    EXPECT_EQ(m.procentmenu.items().size(), 2u);
+    drive.pick(m.procent);
+    EXPECT_EQ(m.procent_picks, 1);
+    EXPECT_EQ(app.open_popup(), nullptr);
+}
+
+TEST_F(Model, EndingTheProgramStopsEveryHandler) {
+    auto& k = app.add<kolo>(design::kolo, CloseBehaviour::ends_program);
+    k.Show();
+    w.Show();
+    k.koniec.Click = [&] {
+        k.close_window();
+        w.log.push_back("not reached");
+    };
+    take_log();
+    drive.click(k.koniec);
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(fakes.program_end.ends, 1);
+    EXPECT_FALSE(w.is_shown());
+    EXPECT_FALSE(k.is_shown());
+    w.oblicz.set_Value(true);
+    EXPECT_TRUE(take_log().empty()) << "no handler runs after the end";
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+TEST_F(Model, UrlsGoToTheOpener) {
+    app.open_url(u"https://numerion.example/");
+    EXPECT_EQ(fakes.urls.opened, (std::vector<std::u16string>{u"https://numerion.example/"}));
+}
+
+TEST_F(Model, TheSurfaceKeepsADisplayList) {
+    Surface& s = w.surface();
+    s.set_ForeColor(rgb(255, 0, 0));
+    s.set_pen(6360, 3000);
+    s.line_to(6480, 2880);
+    ASSERT_EQ(s.ops().size(), 1u);
+    EXPECT_EQ(s.ops()[0].x1, 6360);
+    EXPECT_EQ(s.ops()[0].colour, 0x0000FF);
+    s.Cls();
+    EXPECT_TRUE(s.ops().empty());
+    EXPECT_EQ(s.CurrentX(), 0);
+    EXPECT_EQ(s.ForeColor(), 0x0000FF) << "clearing keeps the pen colour";
+}
+
+}  // namespace
+}  // namespace sample
