@@ -130,6 +130,14 @@ void Form::user_type(Control* focus, char16_t ch) {
     focus->default_key_press(code);
 }
 
+void Form::user_type_text(Control* focus, std::u16string_view text) {
+    const unsigned gen = generation_;
+    for (char16_t ch : text) {
+        if (generation_ != gen || app_.ended()) return;
+        user_type(focus, ch);
+    }
+}
+
 void Form::user_key_down(Control* focus, int key_code, int shift) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,9 @@ public:
     // A typed character: key preview (may change or cancel it), then the
     // focused control's KeyPress, then the control's own editing.
     void user_type(Control* focus, char16_t ch);
+    // Text from outside the keyboard (paste, drop, middle click) goes the same
+    // way, one character at a time; what is left when the form goes is dropped.
+    void user_type_text(Control* focus, std::u16string_view text);
     void user_key_down(Control* focus, int key_code, int shift);
     // Mouse on the bare background, X and Y in the form's scale unit.
     // phase 0 down, 1 move, 2 up.

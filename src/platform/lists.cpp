@@ -41,11 +41,9 @@ void ComboBox::set_ListIndex(int i) {
     if (i == index_) return;
     index_ = i;
     if (i >= 0) {
-        choosing_ = true;
         text_ = items_[i];
         sel_start_ = 0;
         sel_length_ = 0;
-        choosing_ = false;
     }
     changed();
     raise(Click);
@@ -53,7 +51,6 @@ void ComboBox::set_ListIndex(int i) {
 
 void ComboBox::on_text_edited() {
     // The text no longer names the chosen item unless it is that item's text.
-    if (choosing_) return;
     index_ = -1;
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
         if (items_[i] == text_) { index_ = i; break; }

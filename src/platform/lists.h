@@ -33,7 +33,6 @@ protected:
 private:
     std::vector<std::u16string> items_;
     int index_ = -1;
-    bool choosing_ = false;
 };
 
 class ListBox : public Control {

@@ -12,20 +12,12 @@ void Driver::type(Control& c, std::u16string_view text) {
     need(c.reachable(), "typing into a control the user cannot reach");
     Form& f = c.form();
     f.set_focus(&c);
-    const unsigned gen = f.generation();
-    for (char16_t ch : text) {
-        if (f.generation() != gen || app_.ended()) return;  // pending input for a gone form
-        f.user_type(&c, ch);
-    }
+    f.user_type_text(&c, text);
 }
 
 void Driver::type(Form& f, std::u16string_view text) {
     need(f.reachable(), "typing into a form that is not shown");
-    const unsigned gen = f.generation();
-    for (char16_t ch : text) {
-        if (f.generation() != gen || app_.ended()) return;
-        f.user_type(nullptr, ch);
-    }
+    f.user_type_text(nullptr, text);
 }
 
 void Driver::key_down(Control& c, int key_code, int shift) {

@@ -25,6 +25,21 @@ TEST_F(Model, SelfUnloadInsideAHandlerIsDeferredAndDropsPendingInput) {
     EXPECT_EQ(w.Text1.Text(), u"") << "the next reference loads it fresh";
 }
 
+TEST_F(Model, WhatAHandlerHoldsOfItsOwnFormOutlivesItsUnload) {
+    w.Show();
+    w.oblicz.Click = [this] {
+        const std::u16string& item = w.Combo1.List(1);  // refers into the list's storage
+        w.Hide();
+        w.Unload();
+        w.log.push_back(std::string(item.begin(), item.begin() + 4));  // AddressSanitizer watches this
+    };
+    take_log();
+    drive.click(w.oblicz);
+    EXPECT_EQ(take_log(), (Log{"tryg"}));
+    EXPECT_TRUE(w.Combo1.items_state().empty());
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
 TEST_F(Model, UnloadThenReloadInsideOneHandlerKeepsTheNewLoad) {
     w.Show();
     w.oblicz.Click = [this] {
@@ -158,6 +173,31 @@ TEST_F(Model, EndingTheProgramStopsEveryHandler) {
     w.oblicz.set_Value(true);
     EXPECT_TRUE(take_log().empty()) << "no handler runs after the end";
     EXPECT_EQ(app.handler_errors(), 0);
+}
+
+TEST_F(Model, TheViewHearsOfEveryChange) {
+    struct Recorder : Observer {
+        std::vector<std::u16string> seen;  // control names, "" for the form
+        int popups = 0, ends = 0;
+        void changed(Form&, const Control* c) override { seen.push_back(c ? c->name() : u""); }
+        void popup(Menu&, Form&) override { ++popups; }
+        void program_ended() override { ++ends; }
+    } view;
+    app.set_observer(&view);
+    w.Show();
+    view.seen.clear();
+    const auto before = w.revision();
+    w.Text1.set_Text(u"1");  // the change handler restyles
+    w.qaz[2].set_Caption(u"b=");
+    w.Move(15, 30);
+    EXPECT_GT(w.revision(), before);
+    ASSERT_GE(view.seen.size(), 3u);
+    EXPECT_EQ(view.seen.front(), u"Text1");
+    EXPECT_EQ(view.seen[view.seen.size() - 2], u"qaz");
+    EXPECT_EQ(view.seen.back(), u"");
+    app.end_program();
+    EXPECT_EQ(view.ends, 1);
+    app.set_observer(nullptr);
 }
 
 TEST_F(Model, UrlsGoToTheOpener) {
