@@ -1,6 +1,7 @@
 #pragma once
 // What the forms model needs of the machine, behind small interfaces so that
 // tests run with fakes and the view supplies the real ones.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,15 @@ public:
     virtual ~Screen() = default;
     virtual int width_twips() const = 0;
     virtual int height_twips() const = 0;
+};
+
+// The machine's monotonic clock, for the real program.
+class SteadyClock : public Clock {
+public:
+    std::int64_t now_ms() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 struct Services {
