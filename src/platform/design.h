@@ -56,6 +56,7 @@ struct FormDesign {
     bool enabled = true;
     bool borderless = true;
     Colour back_colour = default_colour;
+    std::u16string icon{};        // the name of the icon image the view shows, if any
 };
 
 }  // namespace platform
