@@ -36,7 +36,8 @@ void Form::Load() {
 
 void Form::Show() {
     ensure_loaded();
-    if (!s_.loaded || s_.visible) return;  // Form_Load may have unloaded it
+    // Form_Load may have unloaded the form or ended the program.
+    if (!s_.loaded || s_.visible || app_.ended()) return;
     s_.visible = true;
     notify();
 }
