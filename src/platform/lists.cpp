@@ -22,7 +22,17 @@ void ComboBox::release() {
     EditBase::release();
     std::vector<std::u16string>().swap(items_);
 }
-void ComboBox::AddItem(std::u16string item) { touch(); items_.push_back(std::move(item)); changed(); }
+void ComboBox::AddItem(std::u16string item, int index) {
+    touch();
+    if (index < -1 || index > static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (index == -1) {
+        items_.push_back(std::move(item));
+    } else {
+        items_.insert(items_.begin() + index, std::move(item));
+        if (index_ >= index) ++index_;
+    }
+    changed();
+}
 void ComboBox::Clear() {
     touch();
     items_.clear();

@@ -12,7 +12,8 @@ namespace platform {
 class ComboBox : public EditBase {
 public:
     ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) {}
-    void AddItem(std::u16string item);
+    // At the end, or in front of the item at `index` (0: first).
+    void AddItem(std::u16string item, int index = -1);
     void Clear();  // removes the items; the text stays
     int ListCount();
     const std::u16string& List(int i);  // throws out_of_range

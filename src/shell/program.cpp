@@ -1,0 +1,88 @@
+#include "shell/program.h"
+
+#include "shell/menu_okna.h"
+
+namespace numerion {
+
+program::program(platform::Application& app)
+    : RoundWindow(app, pd::form, platform::CloseBehaviour::ends_program) {
+    oblicz.Click = &program::oblicz_Click;
+    oblicz2.Click = &program::oblicz2_Click;
+    obliczanie.Click = &program::obliczanie_Click;
+    deg.on(&Button::Click, &program::deg_Click);
+    rad.Click = &program::rad_Click;
+    grad.Click = &program::grad_Click;
+    przybl.Click = &program::przybl_Click;
+    przybl.KeyPress = &program::przybl_KeyPress;
+    pierwiastek.Click = &program::pierwiastek_Click;
+    pierwiastek.KeyPress = &program::pierwiastek_KeyPress;
+
+    Text1.Change = &program::Text1_Change;
+    Text1.KeyPress = &program::Text1_KeyPress;
+    Text1.Click = &program::Text1_Click;
+    Text2.Change = &program::Text2_Change;
+    Text2.KeyPress = &program::Text2_KeyPress;
+    Text2.Click = &program::Text2_Click;
+
+    cy.on(&Button::Click, &program::cy_Click);
+    we.on(&Button::Click, &program::we_Click);
+    ae.on(&Button::Click, &program::ae_Click);
+    zn.on(&Button::Click, &program::zn_Click);
+    dz.on(&Button::Click, &program::dz_Click);
+    tr.on(&Button::Click, &program::tr_Click);
+    c11.Click = &program::c11_Click;
+    kasuj.Click = &program::kasuj_Click;
+    kasujc.Click = &program::kasujc_Click;
+    kasuj2.Click = &program::kasuj2_Click;
+
+    li.on(&Button::Click, &program::li_Click);
+    ze.on(&Button::Click, &program::ze_Click);
+    wsx.on(&TextBox::Click, &program::wsx_Click);
+    wsx.on(&TextBox::KeyPress, &program::wsx_KeyPress);
+
+    koniec.Click = &program::koniec_Click;
+}
+
+void program::Form_Load() {
+    for (int k = 0; k <= 499; ++k) znak[k].set_Top(234);
+    for (const char16_t* item : {u"ZAKOŃCZ", u"geometria", u"trygonometria", u"funkcja kwadratowa", u"własne wzory"})
+        wzory1.AddItem(item);
+    make_round(logo, {6, 6, 69, 69});
+    if (platform::Form* pasek = app().find(u"pasek")) pasek->Show();
+}
+
+// The keyboard drives the keypad: a typed character presses the hidden key that inserts
+// it, unless the user clicked into one of the small boxes to type there.
+void program::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13 || KeyAscii == u'=') {
+        KeyAscii = 0;
+        oblicz_z_klawiatury();
+        return;
+    }
+    if (v.flaga_klawiatury != 0) return;
+    const int c = KeyAscii;
+    if (c >= u'1' && c <= u'9') we[c - u'0'].set_Value(true);
+    else if (c == u'0') we[10].set_Value(true);
+    else if (c >= u'a' && c <= u'z') ze[c - u'a' + 1].set_Value(true);
+    else if (c == u'+') ae[1].set_Value(true);
+    else if (c == u'-') ae[2].set_Value(true);
+    else if (c == u'*') ae[3].set_Value(true);
+    else if (c == u'/') ae[4].set_Value(true);
+    else if (c == u'.') ae[6].set_Value(true);
+    else if (c == u'^') ae[5].set_Value(true);
+    else if (c == u'(') ae[7].set_Value(true);
+    else if (c == u'M') ae[10].set_Value(true);
+    else if (c == u')') ae[8].set_Value(true);
+    else if (c == u'!') ae[9].set_Value(true);
+    else if (c == u' ') oblicz2.set_Value(true);
+}
+
+// F1 to F6 select the tool buttons.
+void program::Form_KeyDown(int& KeyCode, int) {
+    OptionButton* tools[] = {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze};
+    if (KeyCode >= 112 && KeyCode <= 117) tools[KeyCode - 112]->set_Value(true);
+}
+
+void program::koniec_Click() { close_window(); }
+
+}  // namespace numerion

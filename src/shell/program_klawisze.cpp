@@ -1,0 +1,121 @@
+// The main window's input: the boxes' restyle and filters, the keypad, the delete and
+// clear keys, the letter keys.
+#include <array>
+
+#include "shell/klawiatura.h"
+#include "shell/menu_okna.h"
+#include "shell/program.h"
+#include "shell/usun_znak.h"
+#include "text/liczby.h"
+
+namespace numerion {
+namespace {
+
+const Restyle styl_dzialania{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"ÖP"};
+const Restyle styl_wyniku{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"Ö", true};
+
+constexpr std::array<const char16_t*, 10> ae_znaki = {u"+", u"-", u"*", u"/", u"^", u".", u"(", u")", u"!", u"MOD"};
+constexpr std::array<const char16_t*, 12> zn_znaki = {u"+", u"-", u"*", u"/", u"^", u"", u".", u"(", u")", u"!", u"MOD", u""};
+constexpr std::array<const char16_t*, 6> dz_znaki = {u"LOG", u"SGN", u"ABS", u"FIX", u"FRAC", u"RND"};
+constexpr std::array<const char16_t*, 12> tr_znaki = {u"SIN",  u"COS",  u"TAN",  u"CTG",  u"ASIN", u"ACOS",
+                                                     u"ATAN", u"ACTG", u"SINH", u"COSH", u"TANH", u"CTGH"};
+
+std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
+
+}  // namespace
+
+// ---- the boxes ----
+void program::Text1_Change() { formatuj_pole(Text1, styl_dzialania); }
+void program::Text2_Change() { formatuj_pole(Text2, styl_wyniku); }
+
+void program::Text1_KeyPress(int& KeyAscii) {
+    przepusc_tylko(KeyAscii, u"");
+    if (KeyAscii == klawisz_enter) {
+        KeyAscii = 0;
+        oblicz_z_klawiatury();
+    }
+}
+void program::Text2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
+
+void program::Text1_Click() {
+    Text1.set_Tag(u"1");
+    v.flaga_klawiatury = 0;
+}
+void program::Text2_Click() { v.flaga_klawiatury = 0; }
+
+// ---- the keypad ----
+void program::cy_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
+void program::we_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
+void program::ae_Click(int Index) { wstaw_znak(Text1, ae_znaki[Index - 1]); }
+void program::dz_Click(int Index) { wstaw_znak(Text1, dz_znaki[Index - 1]); }
+void program::tr_Click(int Index) { wstaw_znak(Text1, tr_znaki[Index - 1]); }
+
+void program::zn_Click(int Index) {
+    if (Index == 12) {
+        PopupMenu(app().get<procent_menu>().procentmenu);
+        return;
+    }
+    wstaw_znak(Text1, Index == 6 ? token_pierwiastka() : std::u16string(zn_znaki[Index - 1]));
+}
+
+// The root key's degree comes from its box: above 2 it is written as a number, any
+// other reading gives the square root.
+std::u16string program::token_pierwiastka() {
+    const NumberReading degree = read_number(pierwiastek.Text());
+    if (degree.overflow || !(degree.value > 2)) return u"(2)Ö";
+    return u"(" + number_text(degree.value, decimal_separator()) + u")Ö";
+}
+
+void program::c11_Click() { PopupMenu(app().get<zmienne_menu>().zmiennemenu); }
+
+void program::kasuj_Click() {
+    const DeleteStep step = usun_znak(Text1.Text(), Text1.SelStart(), v.pozycja);
+    if (step.changed) Text1.set_Text(step.text);
+    Text1.set_SelStart(step.caret);
+}
+
+// C: an empty calculator; the memory, the history, the routing and the catalog stay.
+void program::kasujc_Click() {
+    v.pozycja = 0;
+    Text1.set_Text(u"");
+    Text2.set_Text(u"");
+    blad.set_Caption(u"");
+    v.licznik_zmiennych = 0;
+    v.litera_uzyta.fill(0);
+    for (int k = 1; k <= 26; ++k) {
+        qaz[k].set_Caption(u"");
+        wsx[k].set_Text(u"");
+        qaz[k].set_Enabled(false);
+        wsx[k].set_Enabled(false);
+    }
+}
+void program::kasuj2_Click() { kasujc_Click(); }
+
+// ---- letters and the panel ----
+void program::li_Click(int Index) { dodaj_zmienna(static_cast<char16_t>(u'a' + Index - 1)); }
+void program::ze_Click(int Index) { dodaj_zmienna(static_cast<char16_t>(u'a' + Index - 1)); }
+
+// A letter gets the next row of the panel unless a given-out row already carries it;
+// then it is inserted.
+void program::dodaj_zmienna(char16_t litera) {
+    const std::u16string caption = std::u16string(1, litera) + u"=";
+    const int given = std::min(v.licznik_zmiennych, 26);
+    bool has_row = false;
+    for (int k = 1; k <= given && !has_row; ++k) has_row = qaz[k].Caption() == caption;
+    if (!has_row) {
+        if (v.licznik_zmiennych >= 26) return;   // no row left: nothing happens
+        const int k = ++v.licznik_zmiennych;
+        const std::u16string& old = qaz[k].Caption();
+        if (old.size() == 2 && old[0] >= u'a' && old[0] <= u'z' && old[1] == u'=') v.litera_uzyta[old[0] - u'a'] = 0;
+        wsx[k].set_Enabled(true);
+        qaz[k].set_Enabled(true);
+        qaz[k].set_Caption(caption);
+    }
+    wstaw_znak(Text1, std::u16string(1, litera));
+    v.litera_uzyta[litera - u'a'] = 1;
+}
+
+void program::wsx_Click(int) { v.flaga_klawiatury = 1; }
+void program::wsx_KeyPress(int, int& KeyAscii) { przepusc_tylko(KeyAscii, u"1234567890.-"); }
+
+}  // namespace numerion

@@ -1,0 +1,36 @@
+#pragma once
+// A headless program with its windows, driven as a user would drive it.
+#include <gtest/gtest.h>
+
+#include "platform/forms.h"
+#include "platform/test_driver.h"
+#include "shell/menu_okna.h"
+#include "shell/program.h"
+#include "support/u16.h"
+#include "text/liczby.h"
+
+namespace numerion::test {
+
+class Okna : public ::testing::Test {
+protected:
+    Okna() {
+        set_decimal_separator(u',');
+        app.add<procent_menu>();
+        app.add<zmienne_menu>();
+        app.add<program>();
+        glowne().Show();
+    }
+    program& glowne() { return app.get<program>(); }
+    // Types on the keyboard with the expression box focused.
+    void pisz(std::string_view utf8) { drive.type(glowne().Text1, u(utf8)); }
+    std::string dzialanie() { return s(glowne().Text1.Text()); }
+    std::string wynik() { return s(glowne().Text2.Text()); }
+    std::string komunikat() { return s(glowne().blad.Caption()); }
+    std::string historia(int i) { return s(glowne().Combo1.List(i)); }
+
+    platform::FakeServices fakes;
+    platform::Application app{fakes.services()};
+    platform::Driver drive{app, fakes.clock};
+};
+
+}  // namespace numerion::test
