@@ -160,6 +160,10 @@ public:
 
     void koniec_Click();
 
+    // formula catalog (program_katalog.cpp)
+
+    // memory, history, switching and links (program_okna.cpp)
+
     // ---- operations other windows and the tests use ----
     wyliczenia::AngleUnit jednostka_kata();
     int miejsca_po_przecinku();
