@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "shell/menu_okna.h"
+#include "shell/przelaczanie.h"
 
 namespace numerion {
 
@@ -41,6 +42,21 @@ program::program(platform::Application& app)
     wsx.on(&TextBox::KeyPress, &program::wsx_KeyPress);
 
     koniec.Click = &program::koniec_Click;
+
+    nast.Click = &program::nast_Click;
+    poprz.on(&Button::Click, &program::poprz_Click);
+    me.on(&Button::Click, &program::me_Click);
+    Combo1.Click = &program::Combo1_Click;
+    podlacz_narzedzia(*this, narzedzia(), 0);
+    bok.on(&Button::Click, &program::bok_Click);
+    dodajwzór.Click = &program::dodajwzór_Click;
+    jednostkiq.Click = &program::jednostkiq_Click;
+    wykresyq.Click = &program::wykresyq_Click;
+    menu.Click = &program::menu_Click;
+    logo.Click = &program::logo_Click;
+    strona1.Click = &program::strona1_Click;
+    strona2.Click = &program::strona2_Click;
+    strona3.Click = &program::strona3_Click;
 }
 
 void program::Form_Load() {
@@ -78,10 +94,7 @@ void program::Form_KeyPress(int& KeyAscii) {
 }
 
 // F1 to F6 select the tool buttons.
-void program::Form_KeyDown(int& KeyCode, int) {
-    OptionButton* tools[] = {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze};
-    if (KeyCode >= 112 && KeyCode <= 117) tools[KeyCode - 112]->set_Value(true);
-}
+void program::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, narzedzia()); }
 
 void program::koniec_Click() { close_window(); }
 

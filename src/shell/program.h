@@ -163,6 +163,19 @@ public:
     // formula catalog (program_katalog.cpp)
 
     // memory, history, switching and links (program_okna.cpp)
+    void nast_Click();
+    void poprz_Click(int Index);
+    void me_Click(int Index);
+    void Combo1_Click();
+    void bok_Click(int Index);
+    void dodajwzór_Click();
+    void jednostkiq_Click();
+    void wykresyq_Click();
+    void menu_Click();
+    void logo_Click();
+    void strona1_Click();
+    void strona2_Click();
+    void strona3_Click();
 
     // ---- operations other windows and the tests use ----
     wyliczenia::AngleUnit jednostka_kata();
@@ -171,10 +184,15 @@ public:
     void dodaj_zmienna(char16_t litera);
 
 private:
+    std::array<platform::OptionButton*, 6> narzedzia() {
+        return {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze};
+    }
     wyliczenia::Wynik ostatni_wynik_;   // what the last press of obliczanie computed
     wyliczenia::Wynik zakoduj();
     void przelicz_kat(wyliczenia::AngleUnit key, int runs);
     std::u16string token_pierwiastka();
+    bool strona_panelu_widoczna(int page);
+    void pokaz_strone_panelu(int page, bool shown, bool descending);
 };
 
 }  // namespace numerion

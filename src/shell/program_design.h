@@ -151,7 +151,8 @@ inline const Design nast{.name = u"nast", .left = 160, .top = 496, .width = 22, 
 inline Design li(int k) {
     const int row = k <= 9 ? 0 : k <= 18 ? 1 : 2;
     const int col = k - 1 - 9 * row;
-    return {.name = numbered(u"li", k), .left = 396 + 20 * col, .top = 496 + 20 * row, .width = 22, .height = 21,
+    return {.name = numbered(u"li", k), .left = 396 + 20 * col, .top = 496 + 20 * row, .width = k == 8 ? 26 : 22,
+            .height = 21,
             .caption = std::u16string(1, static_cast<char16_t>(u'a' + k - 1)), .font = verdana_maly};
 }
 
@@ -216,8 +217,11 @@ inline const Design wykresyq = link(u"wykresyq", 400, 564, u"wykresy funkcji", u
 inline const Design strona1 = link(u"strona1", 168, 585, u"najlepsze kalkulatory", u"przelicznik walut");
 inline const Design strona2 = link(u"strona2", 352, 585, u"portal B2B", u"przelicznik walut");
 inline const Design strona3 = link(u"strona3", 256, 602, u"serwis studentów", u"przelicznik walut");
-inline const Design koniec{.name = u"koniec", .left = 312, .top = 622, .width = 43, .height = 35, .caption = u"r",
-                           .tooltip = u"koniec", .font = {u"Webdings", 18, false}};
+inline Design koniec_w(int left, int top) {
+    return {.name = u"koniec", .left = left, .top = top, .width = 43, .height = 35, .caption = u"r",
+            .tooltip = u"koniec", .font = {u"Webdings", 18, true}};
+}
+inline const Design koniec = koniec_w(312, 622);
 
 // ---- inert controls ----
 inline Design znak(int) {

@@ -1,7 +1,7 @@
 // The main window's design against its layout: names, captions and places.
 #include <map>
 
-#include "okna.h"
+#include "aplikacja.h"
 
 namespace numerion::test {
 namespace {

@@ -1,7 +1,7 @@
 // The main window headless: the road of one calculation and the keys around it.
 #include <vector>
 
-#include "okna.h"
+#include "aplikacja.h"
 
 namespace numerion::test {
 namespace {
@@ -287,8 +287,9 @@ TEST_F(Program, AngleKeysConvertTheResult) {
 TEST_F(Program, FunctionKeysSelectTheToolButtons) {
     drive.key_down(glowne().Text1, 112);
     EXPECT_TRUE(glowne().kalkulator.Value());
+    EXPECT_TRUE(glowne().is_shown());
     drive.key_down(glowne().Text1, 114, platform::shift_key);
-    EXPECT_TRUE(glowne().systemy_licz.Value());
+    EXPECT_TRUE(app.form(u"systemy").is_shown());
 }
 
 }  // namespace

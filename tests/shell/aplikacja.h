@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 #include "platform/test_driver.h"
 #include "shell/menu_okna.h"
+#include "shell/okna.h"
 #include "shell/program.h"
 #include "support/u16.h"
 #include "text/liczby.h"
@@ -15,9 +16,7 @@ class Okna : public ::testing::Test {
 protected:
     Okna() {
         set_decimal_separator(u',');
-        app.add<procent_menu>();
-        app.add<zmienne_menu>();
-        app.add<program>();
+        dodaj_okna(app);
         glowne().Show();
     }
     program& glowne() { return app.get<program>(); }

@@ -1,0 +1,22 @@
+#include "shell/okna.h"
+
+#include "shell/informacje.h"
+#include "shell/menu_okna.h"
+#include "shell/program.h"
+#include "shell/zastepcze.h"
+
+namespace numerion {
+
+void dodaj_okna(platform::Application& app) {
+    app.add<procent_menu>();
+    app.add<zmienne_menu>();
+    app.add<glowne_menu>();
+    app.add<www_menu>();
+    app.add<opis_p>();
+    app.add<pomoc_p>();
+    app.add<autor_p>();
+    app.add<program>();
+    zastepcze::dodaj_wszystkie(app);
+}
+
+}  // namespace numerion
