@@ -201,3 +201,33 @@ TEST_F(ProgramOkna, LinksReachTheUrlService) {
 
 }  // namespace
 }  // namespace numerion::test
+
+namespace numerion::test {
+namespace {
+
+struct BrokenOpener : platform::UrlOpener {
+    void open(const std::u16string&) override { throw std::runtime_error("no browser"); }
+};
+
+TEST(Links, AFailingOpenerChangesNothing) {
+    set_decimal_separator(u',');
+    platform::FakeServices fakes;
+    BrokenOpener broken;
+    platform::Services services = fakes.services();
+    services.urls = &broken;
+    platform::Application app{services};
+    dodaj_okna(app);
+    program& p = app.get<program>();
+    p.Show();
+    platform::Driver drive{app, fakes.clock};
+    drive.type(p.Text1, u"2+2\r");
+    drive.click(p.strona1);
+    drive.click(p.logo);
+    EXPECT_TRUE(p.is_shown());
+    EXPECT_EQ(s(p.Text2.Text()), "4");
+    EXPECT_EQ(s(p.Text1.Text()), "2+2");
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+}  // namespace
+}  // namespace numerion::test
