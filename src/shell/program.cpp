@@ -57,6 +57,12 @@ program::program(platform::Application& app)
     strona1.Click = &program::strona1_Click;
     strona2.Click = &program::strona2_Click;
     strona3.Click = &program::strona3_Click;
+
+    wzory1.Click = &program::wzory1_Click;
+    wzory2.Click = &program::wzory2_Click;
+    wzory3.Click = &program::wzory3_Click;
+    awzór.Change = &program::awzór_Change;
+    qaz.on(&Label::MouseMove, &program::qaz_MouseMove);
 }
 
 void program::Form_Load() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "evaluation/obliczenie.h"
+#include "formulas/wybor.h"
 #include "platform/forms.h"
 #include "shell/program_design.h"
 
@@ -25,6 +26,7 @@ struct program_vars {
     int licznik_zmiennych = 0;  // panel rows given out
     std::array<int, 26> litera_uzyta{};
     std::array<std::u16string, 4> pamiec;
+    formulas::StanKatalogu katalog;   // the catalog's category flags and figure
 };
 
 class program : public platform::RoundWindow {
@@ -161,6 +163,17 @@ public:
     void koniec_Click();
 
     // formula catalog (program_katalog.cpp)
+    void wzory1_Click();
+    void wzory2_Click();
+    void wzory3_Click();
+    void awzór_Change();
+    void qaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void wstaw_wzor(std::u16string_view tresc, std::u16string_view litery);
+    // The panel's row rule, shared with the letter keys (program_klawisze.cpp): row k goes
+    // to the letter, and the letter it carried loses its mark; a letter without a given-out
+    // row takes the next one, false when none is left.
+    void daj_wiersz(int k, char16_t litera);
+    bool zarejestruj_litere(char16_t litera);
 
     // memory, history, switching and links (program_okna.cpp)
     void nast_Click();

@@ -1,5 +1,6 @@
 // The main window's input: the boxes' restyle and filters, the keypad, the delete and
 // clear keys, the letter keys.
+#include <algorithm>
 #include <array>
 
 #include "shell/klawiatura.h"
@@ -98,21 +99,27 @@ void program::ze_Click(int Index) { dodaj_zmienna(static_cast<char16_t>(u'a' + I
 // A letter gets the next row of the panel unless a given-out row already carries it;
 // then it is inserted.
 void program::dodaj_zmienna(char16_t litera) {
-    const std::u16string caption = std::u16string(1, litera) + u"=";
-    const int given = std::min(v.licznik_zmiennych, 26);
-    bool has_row = false;
-    for (int k = 1; k <= given && !has_row; ++k) has_row = qaz[k].Caption() == caption;
-    if (!has_row) {
-        if (v.licznik_zmiennych >= 26) return;   // no row left: nothing happens
-        const int k = ++v.licznik_zmiennych;
-        const std::u16string& old = qaz[k].Caption();
-        if (old.size() == 2 && old[0] >= u'a' && old[0] <= u'z' && old[1] == u'=') v.litera_uzyta[old[0] - u'a'] = 0;
-        wsx[k].set_Enabled(true);
-        qaz[k].set_Enabled(true);
-        qaz[k].set_Caption(caption);
-    }
+    if (!zarejestruj_litere(litera)) return;   // no row left: nothing happens
     wstaw_znak(Text1, std::u16string(1, litera));
     v.litera_uzyta[litera - u'a'] = 1;
+}
+
+bool program::zarejestruj_litere(char16_t litera) {
+    const std::u16string caption = formulas::podpis_wiersza(litera);
+    const int given = std::min(v.licznik_zmiennych, 26);
+    for (int k = 1; k <= given; ++k)
+        if (qaz[k].Caption() == caption) return true;
+    if (v.licznik_zmiennych >= 26) return false;
+    daj_wiersz(++v.licznik_zmiennych, litera);
+    return true;
+}
+
+void program::daj_wiersz(int k, char16_t litera) {
+    const std::u16string& old = qaz[k].Caption();
+    if (old.size() == 2 && old[0] >= u'a' && old[0] <= u'z' && old[1] == u'=') v.litera_uzyta[old[0] - u'a'] = 0;
+    wsx[k].set_Enabled(true);
+    qaz[k].set_Enabled(true);
+    qaz[k].set_Caption(formulas::podpis_wiersza(litera));
 }
 
 void program::wsx_Click(int) { v.flaga_klawiatury = 1; }
