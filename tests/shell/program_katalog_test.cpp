@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formulas/magazyn.h"
+#include "shell/zastepcze.h"
 #include "aplikacja.h"
 
 namespace numerion::test {
@@ -196,6 +197,31 @@ TEST_F(KatalogWOknie, ARecaptionedRowTakesItsLettersMarkAndLetterKeysGoOn) {
     EXPECT_EQ(dzialanie(), "1/2*a*hhx");
 }
 
+TEST_F(KatalogWOknie, TheClearKeyAndTheEditorKeepTheCatalogAndASwitchStartsItAfresh) {
+    program& p = glowne();
+    kategoria(geometria);
+    pozycja(3);
+    wielkosc(0);
+    drive.click(p.kasujc);
+    drive.click(p.dodajwzór);
+    drive.click(app.get<zastepcze::wzory>().powrot);
+    EXPECT_EQ(p.wzory2.ListCount(), 23);
+    EXPECT_EQ(p.wzory3.ListCount(), 3);
+    EXPECT_EQ(p.v.katalog.flaga_geometria, 1);
+    EXPECT_EQ(p.v.katalog.numer_figury, 3);
+    wielkosc(1);
+    EXPECT_EQ(dzialanie(), "a*4");
+
+    drive.key_down(p.Text1, 113);   // F2: a tool window takes the main window's place
+    drive.click(dynamic_cast<zastepcze::OknoNarzedzia&>(app.form(u"dziel")).kalkulator);
+    EXPECT_EQ(p.wzory1.ListCount(), 5);
+    EXPECT_FALSE(p.wzory2.Enabled());
+    EXPECT_EQ(p.wzory2.ListCount(), 0);
+    EXPECT_EQ(p.wzory3.ListCount(), 0);
+    EXPECT_EQ(p.v.katalog.flaga_geometria, 0);
+    EXPECT_EQ(p.v.katalog.numer_figury, 0);
+}
+
 // ---- own formulas ----
 
 TEST_F(KatalogWOknie, OwnFormulasAreReadFromTheFilesAndInsertedWhole) {
@@ -319,6 +345,13 @@ TEST_F(KatalogWOknie, LabelTooltipsNameTheQuantityUnderGeometryAndTheQuadraticFu
     najedz(2);
     EXPECT_EQ(podpowiedz(1), "pierwszy bok");   // v= gives none; the old one stays
     EXPECT_EQ(podpowiedz(2), "pole podstawy");
+
+    pozycja(7);
+    wielkosc(1);   // trapez obwód: row 4 is d=, on the next page
+    drive.click(glowne().nast);
+    najedz(4);
+    EXPECT_EQ(podpowiedz(4), "czwarty bok lub śerdnica");
+    drive.click(glowne().poprz[27]);
 
     glowne().qaz[8].set_Caption(u"a=");
     glowne().qaz_MouseMove(8, 0, 0, 5, 5);   // rows past 7 never get one
