@@ -74,10 +74,18 @@ void program::awzór_Change() {
     Text1.set_SelStart(koniec);
 }
 
+namespace {
+// Whole pixels, rounded up so that a point inside the first pixel still counts as inside
+// the label; far-off and undefined positions stay outside.
+int piksel(double v) {
+    constexpr double daleko = 1e6;
+    if (!(v > -daleko && v < daleko)) return v > 0 ? static_cast<int>(daleko) : -static_cast<int>(daleko);
+    return static_cast<int>(std::ceil(v));
+}
+}  // namespace
+
 void program::qaz_MouseMove(int Index, int, int, double X, double Y) {
-    // Whole pixels; a point inside the first pixel still counts as inside the label.
-    const int x = static_cast<int>(std::ceil(X)), y = static_cast<int>(std::ceil(Y));
-    if (const auto tekst = formulas::podpowiedz_etykiety(v.katalog, Index, x, y, qaz[Index].Caption()))
+    if (const auto tekst = formulas::podpowiedz_etykiety(v.katalog, Index, piksel(X), piksel(Y), qaz[Index].Caption()))
         qaz[Index].set_ToolTipText(std::u16string(*tekst));
 }
 

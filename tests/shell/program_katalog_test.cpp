@@ -2,6 +2,7 @@
 // appended to the expression, the panel rows they give out, the labels' tooltips.
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -332,6 +333,8 @@ TEST_F(KatalogWOknie, LabelTooltipsNameTheQuantityUnderGeometryAndTheQuadraticFu
     wielkosc(0);   // trójkąt: rows a, h
     najedz(1, 0, 5);   // the label's left column of pixels
     najedz(2, 5, 0);   // and its top row
+    najedz(1, std::nan(""), 5);
+    najedz(2, 5, 1e300);
     EXPECT_EQ(podpowiedz(1), "");
     EXPECT_EQ(podpowiedz(2), "");
     najedz(1, 0.5, 0.5);
