@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "formulas/katalog.h"
+
 #include "shell/menu_okna.h"
 #include "shell/przelaczanie.h"
 
@@ -67,8 +69,7 @@ program::program(platform::Application& app)
 
 void program::Form_Load() {
     for (int k = 0; k <= 499; ++k) znak[k].set_Top(234);
-    for (const char16_t* item : {u"ZAKOŃCZ", u"geometria", u"trygonometria", u"funkcja kwadratowa", u"własne wzory"})
-        wzory1.AddItem(item);
+    for (std::u16string_view item : formulas::kategorie_glowne()) wzory1.AddItem(std::u16string(item));
     make_round(logo, {6, 6, 69, 69});
     if (platform::Form* pasek = app().find(u"pasek")) pasek->Show();
 }

@@ -83,7 +83,7 @@ TEST_F(ProgramOkna, ToolButtonsAndFunctionKeysSwitchInPlace) {
         program& p = glowne();
         p.Move(3000, 1200);
         pisz("12");
-        p.v.pamiec[0] = u"3";
+        p.v.pamiec[0] = std::u16string(u"3");
         drive.key_down(p.Text1, key);
         platform::Form& target = app.form(u(name));
         EXPECT_TRUE(target.is_shown()) << name;

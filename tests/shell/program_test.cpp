@@ -189,7 +189,7 @@ TEST_F(Program, PercentAndConstantsMenusInsertIntoTheShownCalculator) {
 
 TEST_F(Program, ClearKeyEmptiesTheCalculatorAndKeepsTheRest) {
     pisz("ab\r");
-    glowne().v.pamiec[0] = u"5";
+    glowne().v.pamiec[0] = std::u16string(u"5");
     drive.click(glowne().przybl);
     drive.click(glowne().kasujc);
     EXPECT_EQ(dzialanie(), "");
