@@ -90,7 +90,7 @@ void FormWindow::sync_form() {
     if (form_.surface_state().ops().size() != ops_drawn_) update();
 }
 
-void FormWindow::show_first() {
+void FormWindow::show_window() {
     if (!form_.design().in_taskbar) {
         winId();  // the native window must exist to carry the hint
         keep_out_of_taskbar(*this);

@@ -21,8 +21,9 @@ public:
     // Brings the window to the model: everything after a load, otherwise the
     // form's own state and the controls named.
     void sync(bool form_changed, const std::vector<const Control*>& controls);
-    // Shows the window the first time: out of the taskbar before it is mapped.
-    void show_first();
+    // Shows the window, out of the taskbar before it is mapped: a window
+    // manager drops the hint whenever the window is withdrawn.
+    void show_window();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

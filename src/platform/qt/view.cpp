@@ -151,11 +151,11 @@ void View::sync_form(Form& f, bool form_changed, const std::vector<const Control
     }
     if (!w) {
         w = new FormWindow(f, pictures_);
-        w->show_first();
+        w->show_window();
         return;
     }
     w->sync(form_changed, controls);
-    if (!w->isVisible()) w->show();
+    if (!w->isVisible()) w->show_window();
 }
 
 void View::show_popup() {

@@ -178,6 +178,26 @@ TEST_F(ViewTest, DraggingTheBackgroundMovesTheWindowByHandWithoutAWindowManager)
     EXPECT_EQ(w.Left(), 1500 + 150);
 }
 
+TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsDisplayList) {
+    show();
+    Surface& s = w.surface();
+    s.set_ForeColor(rgb(255, 0, 0));
+    s.set_pen(100, 400);
+    s.line_to(200, 400);
+    s.point(250, 410);
+    w.surface_changed();
+    view.sync();
+    QImage shot = view.window_of(w)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 400), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(250, 410), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(150, 405), QColor(0xB7, 0xB7, 0xB7));
+    s.Cls();
+    w.surface_changed();
+    view.sync();
+    shot = view.window_of(w)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 400), QColor(0xB7, 0xB7, 0xB7)) << "a cleared surface shows nothing";
+}
+
 TEST_F(ViewTest, TheViewFiresTheModelsTimersWhenDue) {
     show();
     fakes.clock.set(60);
