@@ -4,9 +4,9 @@
 #include <QLocale>
 
 #include "app/art.h"
-#include "app/program_standin.h"
 #include "platform/qt/services.h"
 #include "platform/qt/view.h"
+#include "shell/okna.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
 #include "text/liczby.h"
@@ -18,12 +18,13 @@ int main(int argc, char** argv) {
 
     platform::qt::DesktopServices services;
     platform::Application app{services.services()};
-    // Form objects only: a form's controls exist, its window does not until shown.
     auto& start = app.add<poczatek>();
     app.add<pasek>();
-    app.add<program>();
-
     platform::qt::View view{app, draw_picture};
     start.Show();
+    // The other windows are needed only when the start-up window hands over,
+    // so they are made once it is on the screen. A form's window is made
+    // only when the form is first shown.
+    QMetaObject::invokeMethod(&view, [&app] { numerion::dodaj_okna(app); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -104,6 +104,7 @@ public:
     OptionWidget(OptionButton& c, QWidget* parent) : QRadioButton(parent), ControlWidget(c), option_(c) {
         setAutoExclusive(false);  // the model keeps the group
         setFocusPolicy(Qt::NoFocus);
+        setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
         QObject::connect(this, &QRadioButton::clicked, [this] {
             option_.user_click();

@@ -22,7 +22,8 @@ TEST(Fonts, SignsOfTheSymbolFonts) {
         {u"verdena", u'Ö', u'Ö'}, {u"Verdana", u'P', u'P'}, {u"MS Sans Serif", u'r', u'r'},
     };
     for (const Case& c : cases) {
-        const QString s = shown_text(c.family, std::u16string(1, c.letter));
+        const char16_t letter[] = {c.letter, 0};
+        const QString s = shown_text(c.family, letter);
         ASSERT_EQ(s.size(), 1);
         EXPECT_EQ(s[0].unicode(), c.shown) << QString::fromUtf16(c.family).toStdString();
     }
