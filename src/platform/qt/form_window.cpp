@@ -84,9 +84,12 @@ void FormWindow::sync_form() {
                                               QRegion::Ellipse)
                                     : QRegion();
     if (region != mask()) region.isEmpty() ? clearMask() : setMask(region);
-    if (const Control* focus = form_.focused())
+    if (const Control* focus = form_.focused()) {
         if (ControlWidget* w = widget_of(*focus); w && !w->widget()->hasFocus() && isActiveWindow())
             w->widget()->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* f = focusWidget()) {
+        f->clearFocus();
+    }
     if (form_.surface_state().ops().size() != ops_drawn_) update();
 }
 

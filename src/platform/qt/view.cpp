@@ -215,12 +215,6 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
         drop->acceptProposedAction();
         return true;
     }
-    case QEvent::FocusIn: {
-        ControlWidget* cw = control_widget_of(watched);
-        if (cw && cw->control().takes_focus() && cw->control().form().focused() != &cw->control())
-            cw->control().form().set_focus(&cw->control());
-        return false;
-    }
     default: return false;
     }
 }
@@ -229,9 +223,9 @@ bool View::key_event(QObject* watched, QEvent* event) {
     FormWindow* window = form_window_of(watched);
     if (!window) return false;
     Form& form = window->form();
-    ControlWidget* cw = control_widget_of(watched);
-    Control* focus = cw ? &cw->control() : nullptr;
-    if (focus && !focus->takes_focus()) focus = nullptr;
+    // The model's focus, not Qt's: a box has the keys only once the user put
+    // the caret into it.
+    Control* focus = form.focused();
 
     if (event->type() == QEvent::InputMethod) {
         auto* im = static_cast<QInputMethodEvent*>(event);

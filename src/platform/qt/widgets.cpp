@@ -200,6 +200,7 @@ class TextWidget : public QLineEdit, public ControlWidget {
 public:
     TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
         setFrame(false);
+        setFocusPolicy(Qt::ClickFocus);  // the model decides which box has the keys
         setContextMenuPolicy(Qt::NoContextMenu);
         setAcceptDrops(false);
         QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { report(); });
@@ -236,6 +237,7 @@ class RichWidget : public QTextEdit, public ControlWidget {
 public:
     RichWidget(RichTextBox& c, QWidget* parent) : QTextEdit(parent), ControlWidget(c), box_(c) {
         setUndoRedoEnabled(false);
+        setFocusPolicy(Qt::ClickFocus);
         setContextMenuPolicy(Qt::NoContextMenu);
         setAcceptDrops(false);
         setFrameShape(QFrame::NoFrame);
@@ -309,6 +311,7 @@ class ComboWidget : public QComboBox, public ControlWidget {
 public:
     ComboWidget(ComboBox& c, QWidget* parent) : QComboBox(parent), ControlWidget(c), combo_(c) {
         setEditable(true);
+        setFocusPolicy(Qt::ClickFocus);
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
         lineEdit()->setAcceptDrops(false);

@@ -122,6 +122,15 @@ TEST_F(ViewTest, TypingReachesTheModelThroughThePreview) {
     EXPECT_EQ(text1()->textCursor().position(), 2);
 }
 
+TEST_F(ViewTest, WithNoBoxChosenKeysReachOnlyThePreview) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    win->activateWindow();
+    QTest::keyClick(win, '5');
+    EXPECT_EQ(w.previewed, (std::vector<int>{'5'}));
+    EXPECT_EQ(w.Text1.text_state(), u"") << "no box has the keys until the user chooses one";
+}
+
 TEST_F(ViewTest, PastedTextGoesThroughTheSameFilters) {
     show();
     focus_text1();
