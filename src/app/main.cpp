@@ -1,6 +1,30 @@
-#include <cstdio>
+// The composition root: the application with the real services, the forms,
+// the Qt view, and the start-up window shown first.
+#include <QApplication>
+#include <QLocale>
 
-int main() {
-    std::puts("NUMERION: the windows are not built yet.");
-    return 0;
+#include "app/art.h"
+#include "platform/qt/services.h"
+#include "platform/qt/view.h"
+#include "shell/okna.h"
+#include "shell/pasek.h"
+#include "shell/poczatek.h"
+#include "text/liczby.h"
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    numerion::set_decimal_separator(QLocale::system().decimalPoint().at(0).unicode());
+
+    platform::qt::DesktopServices services;
+    platform::Application app{services.services()};
+    auto& start = app.add<poczatek>();
+    app.add<pasek>();
+    platform::qt::View view{app, draw_picture};
+    start.Show();
+    // The other windows are needed only when the start-up window hands over,
+    // so they are made once it is on the screen. A form's window is made
+    // only when the form is first shown.
+    QMetaObject::invokeMethod(&view, [&app] { numerion::dodaj_okna(app); }, Qt::QueuedConnection);
+    return QApplication::exec();
 }

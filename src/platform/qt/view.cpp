@@ -1,0 +1,296 @@
+#include "platform/qt/view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_window.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Qt's key to the key code the handlers know (0: none of theirs).
+int key_code(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int shift_state(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? shift_key : 0) | (m & Qt::ControlModifier ? ctrl_key : 0) |
+           (m & Qt::AltModifier ? alt_key : 0);
+}
+
+int button_code(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return button_left;
+    case Qt::RightButton: return button_right;
+    case Qt::MiddleButton: return button_middle;
+    default: return 0;
+    }
+}
+
+std::u16string model_text(const QString& s) { return s.toStdU16String(); }
+
+FormWindow* form_window_of(QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    return dynamic_cast<FormWindow*>(static_cast<QWidget*>(o)->window());
+}
+
+}  // namespace
+
+View::View(Application& app, PicturePainter pictures) : app_(app), pictures_(std::move(pictures)) {
+    pin_font_families();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { run_timers(); });
+    // Keys typed into a focused child never reach a filter on the top-level
+    // window, so the view watches the application.
+    qApp->installEventFilter(this);
+    app_.set_observer(this);
+    for (auto& f : app_.forms()) dirty_[f.get()].form = true;
+    request_sync();
+}
+
+View::~View() {
+    qApp->removeEventFilter(this);
+    if (app_.observer() == this) app_.set_observer(nullptr);
+    for (auto& [form, w] : windows_) delete w.data();
+}
+
+FormWindow* View::window_of(const Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QWidget* View::widget_of(const Control& c) const {
+    FormWindow* w = window_of(c.form());
+    ControlWidget* cw = w ? w->widget_of(c) : nullptr;
+    return cw ? cw->widget() : nullptr;
+}
+
+void View::changed(Form& form, const Control* control) {
+    Dirty& d = dirty_[&form];
+    if (!control)
+        d.form = true;
+    else if (std::find(d.controls.begin(), d.controls.end(), control) == d.controls.end())
+        d.controls.push_back(control);
+    request_sync();
+}
+
+void View::popup(Menu& menu, Form&) {
+    pending_popup_ = &menu;
+    request_sync();
+}
+
+void View::program_ended() {
+    timer_.stop();
+    for (auto& [form, w] : windows_)
+        if (w) w->hide();
+}
+
+void View::request_sync() {
+    if (sync_queued_) return;
+    sync_queued_ = true;
+    QMetaObject::invokeMethod(this, [this] { sync(); }, Qt::QueuedConnection);
+}
+
+void View::sync() {
+    sync_queued_ = false;
+    if (app_.ended()) return;
+    // Syncing runs no handler, so nothing joins the list while it runs.
+    std::unordered_map<Form*, Dirty> dirty;
+    dirty.swap(dirty_);
+    for (auto& [form, d] : dirty) sync_form(*form, d.form, d.controls);
+    show_popup();
+    arm_timer();
+}
+
+void View::sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls) {
+    QPointer<FormWindow>& w = windows_[&f];
+    if (!f.is_shown()) {
+        if (!w) return;
+        w->hide();
+        if (!f.is_loaded()) {
+            // An unloaded form gives its window back; the next show makes a fresh one.
+            w->deleteLater();
+            w = nullptr;
+        }
+        return;
+    }
+    if (!w) {
+        w = new FormWindow(f, pictures_);
+        w->show_window();
+        return;
+    }
+    w->sync(form_changed, controls);
+    if (!w->isVisible()) w->show_window();
+}
+
+void View::show_popup() {
+    Menu* menu = pending_popup_;
+    pending_popup_ = nullptr;
+    if (!menu || app_.open_popup() != menu) return;
+    auto* qmenu = new QMenu;
+    qmenu->setAttribute(Qt::WA_DeleteOnClose);
+    for (MenuItem* item : menu->items()) {
+        const Props& p = item->props();
+        if (!p.visible) continue;
+        if (p.caption == u"-") {
+            qmenu->addSeparator();
+            continue;
+        }
+        QAction* a = qmenu->addAction(shown_text(p.font.name, p.caption));
+        a->setEnabled(p.enabled);
+        QObject::connect(a, &QAction::triggered, this, [item] { item->user_pick(); });
+    }
+    // A menu closed without a pick is no longer open; a pick closes it first.
+    QObject::connect(qmenu, &QMenu::aboutToHide, this, [this, menu] {
+        QMetaObject::invokeMethod(
+            this, [this, menu] { if (app_.open_popup() == menu) app_.close_popup(); }, Qt::QueuedConnection);
+    });
+    qmenu->popup(QCursor::pos());
+}
+
+void View::run_timers() {
+    app_.run_due_timers();
+    sync();
+}
+
+void View::arm_timer() {
+    const auto due = app_.next_timer_due();
+    if (!due || app_.ended()) {
+        timer_.stop();
+        return;
+    }
+    const auto wait = std::max<std::int64_t>(0, *due - app_.now_ms());
+    timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod: return key_event(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return mouse_event(watched, event);
+    case QEvent::Drop: {
+        ControlWidget* cw = control_widget_of(watched);
+        if (!cw || !cw->edits_text()) return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText())
+            cw->control().form().user_type_text(&cw->control(), model_text(drop->mimeData()->text()));
+        drop->acceptProposedAction();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool View::key_event(QObject* watched, QEvent* event) {
+    FormWindow* window = form_window_of(watched);
+    if (!window) return false;
+    Form& form = window->form();
+    // The model's focus, not Qt's: a box has the keys only once the user put
+    // the caret into it.
+    Control* focus = form.focused();
+
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (!im->commitString().isEmpty()) form.user_type_text(focus, model_text(im->commitString()));
+        return true;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int shift = shift_state(key->modifiers());
+    if (const int code = key_code(key->key())) form.user_key_down(focus, code, shift);
+    // Copying changes nothing; the widget does it from its own selection.
+    if (key->matches(QKeySequence::Copy)) return false;
+    if (key->matches(QKeySequence::Paste)) {
+        form.user_type_text(focus, model_text(QGuiApplication::clipboard()->text()));
+        return true;
+    }
+    if (key->matches(QKeySequence::Cut)) {
+        if (auto* box = dynamic_cast<EditBase*>(focus); box && box->sel_length_state() > 0) {
+            const auto& t = box->text_state();
+            QGuiApplication::clipboard()->setText(QString::fromStdU16String(
+                t.substr(static_cast<std::size_t>(box->sel_start_state()),
+                         static_cast<std::size_t>(box->sel_length_state()))));
+            form.user_type(focus, u'\b');  // the selection goes as the key would take it
+        }
+        return true;
+    }
+    for (QChar ch : key->text())
+        if (ch.unicode() != 0x7F) form.user_type(focus, ch.unicode());
+    return true;
+}
+
+bool View::mouse_event(QObject* watched, QEvent* event) {
+    ControlWidget* cw = control_widget_of(watched);
+    if (!cw) return false;
+    auto* e = static_cast<QMouseEvent*>(event);
+    // An event a child left unaccepted reaches the filter again for its parent.
+    const MouseSeen seen{event->type(), e->timestamp(), e->globalPosition()};
+    if (seen == last_mouse_) return false;
+    last_mouse_ = seen;
+    Control& c = cw->control();
+    QWidget* w = cw->widget();
+    const QPointF at = w->mapFromGlobal(e->globalPosition());
+    const int shift = shift_state(e->modifiers());
+    const bool middle = e->button() == Qt::MiddleButton;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        c.user_mouse(0, button_code(e->button()), shift, at.x(), at.y());
+        return middle && cw->edits_text();
+    case QEvent::MouseMove:
+        c.user_mouse(1, button_code(static_cast<Qt::MouseButton>(static_cast<int>(e->buttons() & 7))), shift,
+                     at.x(), at.y());
+        return false;
+    case QEvent::MouseButtonRelease:
+        c.user_mouse(2, button_code(e->button()), shift, at.x(), at.y());
+        // Middle-click text goes through the filters like any typed text.
+        if (middle && cw->edits_text()) {
+            const QString t = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            if (!t.isEmpty()) c.form().user_type_text(&c, model_text(t));
+            return true;
+        }
+        if (e->button() == Qt::LeftButton && !cw->clicks_itself() && w->rect().contains(at.toPoint()))
+            c.user_click();
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,73 @@
+#pragma once
+// The Qt view: shows the model's forms as real windows and feeds the user's
+// input back into the model. It knows forms and controls, never a window class.
+//
+// The model is the only state: keys, pasted and dropped text go through the
+// model's key pipeline (preview, filters, editing), and the widgets are
+// brought to the model's state once per handled event.
+#include <QEvent>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/qt/widgets.h"
+
+namespace platform::qt {
+
+class FormWindow;
+
+class View : public QObject, public Observer {
+public:
+    explicit View(Application& app, PicturePainter pictures = {});
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Brings every window to the model now (normally queued after each event).
+    void sync();
+    // The window of a shown form; null while the form is not shown.
+    FormWindow* window_of(const Form& f) const;
+    QWidget* widget_of(const Control& c) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void changed(Form& form, const Control* control) override;
+    void popup(Menu& menu, Form& by) override;
+    void program_ended() override;
+
+    void request_sync();
+    void sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls);
+    void show_popup();
+    void run_timers();
+    void arm_timer();
+    bool key_event(QObject* watched, QEvent* event);
+    bool mouse_event(QObject* watched, QEvent* event);
+
+    Application& app_;
+    PicturePainter pictures_;
+    std::unordered_map<const Form*, QPointer<FormWindow>> windows_;
+    struct Dirty {
+        bool form = false;
+        std::vector<const Control*> controls;
+    };
+    std::unordered_map<Form*, Dirty> dirty_;
+    bool sync_queued_ = false;
+    Menu* pending_popup_ = nullptr;
+    QTimer timer_;
+    struct MouseSeen {
+        int type = 0;
+        quint64 time = 0;
+        QPointF at;
+        bool operator==(const MouseSeen&) const = default;
+    };
+    MouseSeen last_mouse_;
+};
+
+}  // namespace platform::qt

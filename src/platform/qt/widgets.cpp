@@ -1,0 +1,430 @@
+#include "platform/qt/widgets.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/fonts.h"
+
+namespace platform::qt {
+
+QColor qt_colour(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool is_lightweight(ControlKind k) { return k == ControlKind::label || k == ControlKind::line; }
+
+namespace {
+
+Qt::Alignment qt_alignment(int a) {
+    switch (a) {
+    case align_right: return Qt::AlignRight;
+    case align_centre: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QString shown(const Props& p) { return shown_text(p.font.name, p.caption); }
+
+void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
+    QPalette pal = w.palette();
+    const QPalette base = w.style() ? w.style()->standardPalette() : QPalette();
+    pal.setColor(fore, p.fore_colour == default_colour ? base.color(fore) : qt_colour(p.fore_colour));
+    pal.setColor(back, p.back_colour == default_colour ? base.color(back) : qt_colour(p.back_colour));
+    if (pal != w.palette()) w.setPalette(pal);
+}
+
+bool same_runs(const std::vector<Run>& a, const std::vector<Run>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Run& x, const Run& y) {
+        return x.start == y.start && x.length == y.length && x.font == y.font;
+    });
+}
+
+void position_of_selection(const EditBase& e, int& anchor, int& caret) {
+    anchor = e.sel_start_state();
+    caret = anchor + e.sel_length_state();
+}
+
+// ---- labels and frames ----
+class LabelWidget : public QLabel, public ControlWidget {
+public:
+    LabelWidget(Control& c, QWidget* parent) : QLabel(parent), ControlWidget(c) {
+        setWordWrap(true);
+        if (c.kind() == ControlKind::frame) setFrameShape(QFrame::Box);
+    }
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        setText(shown(p));
+        setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
+        setAutoFillBackground(p.back_colour != default_colour);
+        set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+    }
+    // A press on a label is the label's, never the window's background.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+// ---- keys ----
+class ButtonWidget : public QPushButton, public ControlWidget {
+public:
+    ButtonWidget(Control& c, QWidget* parent) : QPushButton(parent), ControlWidget(c) {
+        // A focused key would also be clicked by Space and Enter.
+        setFocusPolicy(Qt::NoFocus);
+        QObject::connect(this, &QPushButton::clicked, [&c] { c.user_click(); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        setText(shown(p));
+        set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
+    }
+};
+
+class OptionWidget : public QRadioButton, public ControlWidget {
+public:
+    OptionWidget(OptionButton& c, QWidget* parent) : QRadioButton(parent), ControlWidget(c), option_(c) {
+        setAutoExclusive(false);  // the model keeps the group
+        setFocusPolicy(Qt::NoFocus);
+        setBackgroundRole(QPalette::Window);
+        setAutoFillBackground(true);
+        QObject::connect(this, &QRadioButton::clicked, [this] {
+            option_.user_click();
+            // The model decides; show its value, not Qt's toggle.
+            const QSignalBlocker b(this);
+            setChecked(option_.value_state());
+        });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        setText(shown(p));
+        setChecked(option_.value_state());
+        set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+    }
+
+private:
+    OptionButton& option_;
+};
+
+// ---- pictures and lines ----
+class PictureWidget : public QWidget, public ControlWidget {
+public:
+    PictureWidget(PictureBox& c, QWidget* parent, const PicturePainter& pictures)
+        : QWidget(parent), ControlWidget(c), picture_(c), pictures_(pictures) {}
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind() override {
+        const auto& r = picture_.region();
+        const QRegion mask = r ? QRegion(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
+                                         QRegion::Ellipse)
+                               : QRegion();
+        if (mask != this->mask()) mask.isEmpty() ? clearMask() : setMask(mask);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Props& p = control().props();
+        if (p.back_colour != default_colour) painter.fillRect(rect(), qt_colour(p.back_colour));
+        if (pictures_) pictures_(painter, rect(), picture_.picture());
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    PictureBox& picture_;
+    const PicturePainter& pictures_;
+};
+
+// A line covers its bounding box and lets the mouse through to what lies below.
+class LineWidget : public QWidget, public ControlWidget {
+public:
+    LineWidget(LineShape& c, QWidget* parent) : QWidget(parent), ControlWidget(c), line_(c) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind() override {
+        const auto e = line_.ends_state();
+        const int w = std::max(1, line_.design().border_width);
+        const QRect box = QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
+                                QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
+                              .adjusted(0, 0, w, w);
+        setGeometry(box);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        const auto e = line_.ends_state();
+        const Props& p = control().props();
+        QPainter painter(this);
+        QPen pen(p.fore_colour == default_colour ? QColor(Qt::black) : qt_colour(p.fore_colour));
+        pen.setWidth(std::max(1, line_.design().border_width));
+        painter.setPen(pen);
+        const QPoint o = geometry().topLeft();
+        painter.drawLine(QPoint(e.x1, e.y1) - o, QPoint(e.x2, e.y2) - o);
+    }
+
+private:
+    LineShape& line_;
+};
+
+// ---- boxes ----
+// Every edit reaches the model through the view's key routing; the widget
+// only reports where the user put the caret or the selection.
+class TextWidget : public QLineEdit, public ControlWidget {
+public:
+    TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
+        setFrame(false);
+        setFocusPolicy(Qt::ClickFocus);  // the model decides which box has the keys
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(this, &QLineEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool edits_text() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        setAlignment(qt_alignment(p.alignment) | Qt::AlignVCenter);
+        set_colours(*this, p, QPalette::Text, QPalette::Base);
+        const QString t = shown_text(p.font.name, box_.text_state());
+        if (t != text()) setText(t);
+        int anchor, caret;
+        position_of_selection(box_, anchor, caret);
+        if (anchor == caret) setCursorPosition(caret);
+        else setSelection(anchor, caret - anchor);
+    }
+
+private:
+    void report() {
+        if (hasSelectedText())
+            box_.user_select(selectionStart(), static_cast<int>(selectedText().size()));
+        else
+            box_.user_select(cursorPosition(), 0);
+    }
+    TextBox& box_;
+};
+
+class RichWidget : public QTextEdit, public ControlWidget {
+public:
+    RichWidget(RichTextBox& c, QWidget* parent) : QTextEdit(parent), ControlWidget(c), box_(c) {
+        setUndoRedoEnabled(false);
+        setFocusPolicy(Qt::ClickFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        setFrameShape(QFrame::NoFrame);
+        setAcceptRichText(false);
+        QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool edits_text() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        set_colours(*this, p, QPalette::Text, QPalette::Base);
+        std::vector<Run> runs = box_.runs();
+        const std::u16string& text = box_.text_state();
+        if (text != text_ || !same_runs(runs, runs_) || box_.alignment_state() != alignment_) {
+            show_text(text, runs);
+            text_ = text;
+            runs_ = std::move(runs);
+            alignment_ = box_.alignment_state();
+        }
+        int anchor, caret;
+        position_of_selection(box_, anchor, caret);
+        QTextCursor cur = textCursor();
+        if (cur.anchor() != anchor || cur.position() != caret) {
+            cur.setPosition(anchor);
+            cur.setPosition(caret, QTextCursor::KeepAnchor);
+            setTextCursor(cur);
+        }
+        // What typing at the caret gets, so the caret has the right height.
+        QTextCharFormat f;
+        f.setFont(qt_font(box_.insertion_font()));
+        setCurrentCharFormat(f);
+    }
+
+private:
+    void show_text(const std::u16string& text, const std::vector<Run>& runs) {
+        QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        for (const Run& r : runs) {
+            const SignFont sf = sign_font(r.font.name);
+            if (sf == SignFont::none) continue;
+            for (int i = r.start; i < r.start + r.length; ++i) s[i] = QChar(shown_char(sf, s[i].unicode()));
+        }
+        setPlainText(s);
+        QTextCursor cur(document());
+        for (const Run& r : runs) {
+            QTextCharFormat f;
+            f.setFont(qt_font(r.font));
+            cur.setPosition(r.start);
+            cur.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
+            cur.setCharFormat(f);
+        }
+        QTextBlockFormat b;
+        b.setAlignment(qt_alignment(box_.alignment_state()));
+        cur.select(QTextCursor::Document);
+        cur.mergeBlockFormat(b);
+    }
+    void report() {
+        const QTextCursor c = textCursor();
+        box_.user_select(c.anchor(), c.position() - c.anchor());
+    }
+    RichTextBox& box_;
+    std::u16string text_;
+    std::vector<Run> runs_;
+    int alignment_ = -1;
+};
+
+// ---- lists ----
+class ComboWidget : public QComboBox, public ControlWidget {
+public:
+    ComboWidget(ComboBox& c, QWidget* parent) : QComboBox(parent), ControlWidget(c), combo_(c) {
+        setEditable(true);
+        setFocusPolicy(Qt::ClickFocus);
+        setInsertPolicy(QComboBox::NoInsert);
+        lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+        lineEdit()->setAcceptDrops(false);
+        // A pick of the item already chosen is a click too.
+        QObject::connect(this, &QComboBox::activated, [this](int i) { combo_.user_pick(i); });
+        QObject::connect(lineEdit(), &QLineEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(lineEdit(), &QLineEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+    bool edits_text() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        set_colours(*this, p, QPalette::Text, QPalette::Base);
+        if (combo_.items_state() != items_) {
+            items_ = combo_.items_state();
+            clear();
+            for (const auto& item : items_) addItem(shown_text(p.font.name, item));
+        }
+        if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
+        const QString t = shown_text(p.font.name, combo_.text_state());
+        if (t != lineEdit()->text()) lineEdit()->setText(t);
+        int anchor, caret;
+        position_of_selection(combo_, anchor, caret);
+        if (anchor == caret) lineEdit()->setCursorPosition(caret);
+        else lineEdit()->setSelection(anchor, caret - anchor);
+    }
+
+private:
+    void report() {
+        QLineEdit* e = lineEdit();
+        if (e->hasSelectedText())
+            combo_.user_select(e->selectionStart(), static_cast<int>(e->selectedText().size()));
+        else
+            combo_.user_select(e->cursorPosition(), 0);
+    }
+    ComboBox& combo_;
+    std::vector<std::u16string> items_;
+};
+
+class ListWidget : public QListWidget, public ControlWidget {
+public:
+    ListWidget(ListBox& c, QWidget* parent) : QListWidget(parent), ControlWidget(c), list_(c) {
+        QObject::connect(this, &QListWidget::itemClicked,
+                         [this](QListWidgetItem* item) { list_.user_pick(row(item)); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind() override {
+        const Props& p = control().props();
+        setFont(qt_font(p.font));
+        set_colours(*this, p, QPalette::Text, QPalette::Base);
+        if (list_.items_state() != items_) {
+            items_ = list_.items_state();
+            clear();
+            for (const auto& item : items_) addItem(shown_text(p.font.name, item));
+        }
+        if (currentRow() != list_.list_index_state()) setCurrentRow(list_.list_index_state());
+    }
+
+private:
+    ListBox& list_;
+    std::vector<std::u16string> items_;
+};
+
+}  // namespace
+
+void ControlWidget::sync() {
+    QWidget* w = widget();
+    const QSignalBlocker block(w);
+    const Props& p = control_.props();
+    const bool line = control_.kind() == ControlKind::line;
+    if (!line) {
+        const QRect g(p.left, p.top, p.width, p.height);
+        if (w->geometry() != g) w->setGeometry(g);
+    }
+    if (w->isEnabled() != p.enabled) w->setEnabled(p.enabled);
+    const QString tip = QString::fromStdU16String(p.tooltip);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    sync_kind();
+    if (w->isVisibleTo(w->parentWidget()) != p.visible) w->setVisible(p.visible);
+}
+
+ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
+    switch (c.kind()) {
+    case ControlKind::label:
+    case ControlKind::frame: return new LabelWidget(c, parent);
+    case ControlKind::button: return new ButtonWidget(c, parent);
+    case ControlKind::option_button: return new OptionWidget(static_cast<OptionButton&>(c), parent);
+    case ControlKind::picture_box: return new PictureWidget(static_cast<PictureBox&>(c), parent, pictures);
+    case ControlKind::line: return new LineWidget(static_cast<LineShape&>(c), parent);
+    case ControlKind::text_box: return new TextWidget(static_cast<TextBox&>(c), parent);
+    case ControlKind::rich_text_box: return new RichWidget(static_cast<RichTextBox&>(c), parent);
+    case ControlKind::combo_box: return new ComboWidget(static_cast<ComboBox&>(c), parent);
+    case ControlKind::list_box: return new ListWidget(static_cast<ListBox&>(c), parent);
+    case ControlKind::timer:
+    case ControlKind::menu:
+    case ControlKind::menu_item: return nullptr;
+    }
+    return nullptr;
+}
+
+ControlWidget* control_widget_of(QObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* cw = dynamic_cast<ControlWidget*>(o)) return cw;
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace platform::qt

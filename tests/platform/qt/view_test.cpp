@@ -1,0 +1,226 @@
+// The view on the offscreen platform: forms become frameless windows, the
+// user's input reaches the model through its pipeline, and the model's state
+// is what is shown.
+#include "platform/qt/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_window.h"
+
+namespace {
+
+using namespace platform;
+
+namespace design {
+inline const FormDesign okno{.name = u"okno", .left = 1500, .top = 750, .width = 667, .height = 667,
+                             .key_preview = true, .back_colour = rgb(0xB7, 0xB7, 0xB7)};
+inline const Design Text1{.name = u"Text1", .left = 64, .top = 222, .width = 536, .height = 84,
+                          .font = {u"Verdana", 12, true}};
+inline const Design oblicz{.name = u"oblicz", .left = 288, .top = 436, .width = 87, .height = 27,
+                           .caption = u"="};
+inline const Design koniec{.name = u"koniec", .left = 312, .top = 622, .width = 43, .height = 35,
+                           .caption = u"r", .font = {u"Webdings", 18, true}};
+inline const Design root{.name = u"root", .left = 10, .top = 300, .width = 40, .height = 40,
+                         .caption = u"Ö", .font = {u"Symbol", 18, true}};
+inline const Design root_unicode{.name = u"root_unicode", .left = 60, .top = 300, .width = 40, .height = 40,
+                                 .caption = u"√", .font = {u"Verdana", 18, true}};
+inline const Design Label1{.name = u"Label1", .left = 100, .top = 500, .width = 100, .height = 30,
+                           .caption = u"etykieta"};
+inline const Design zegar{.name = u"zegar", .interval = 50};
+}  // namespace design
+
+class okno : public RoundWindow {
+public:
+    explicit okno(Application& app) : RoundWindow(app, design::okno, CloseBehaviour::ends_program) {
+        oblicz.Click = [this] {
+            ++clicks;
+            Text1.set_SelText(u"=");
+        };
+        koniec.Click = [this] { close_window(); };
+        zegar.Tick = [this] { ++ticks; };
+    }
+    RichTextBox Text1{*this, design::Text1};
+    Button oblicz{*this, design::oblicz};
+    Button koniec{*this, design::koniec};
+    Label root{*this, design::root};
+    Label root_unicode{*this, design::root_unicode};
+    Label Label1{*this, design::Label1};
+    Timer zegar{*this, design::zegar};
+
+    std::vector<int> previewed;
+    int clicks = 0, ticks = 0;
+    void Form_Load() override { make_round(); }
+    // The preview turns x into y and cancels #.
+    void Form_KeyPress(int& KeyAscii) override {
+        previewed.push_back(KeyAscii);
+        if (KeyAscii == 'x') KeyAscii = 'y';
+        if (KeyAscii == '#') KeyAscii = 0;
+    }
+};
+
+struct ViewTest : ::testing::Test {
+    FakeServices fakes;
+    Application app{fakes.services()};
+    okno& w = app.add<okno>();
+    qt::View view{app};
+
+    void show() {
+        w.Show();
+        view.sync();
+    }
+    QTextEdit* text1() { return qobject_cast<QTextEdit*>(view.widget_of(w.Text1)); }
+    void focus_text1() {
+        QTest::mouseClick(text1()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        view.sync();
+    }
+};
+
+TEST_F(ViewTest, AShownFormIsAFramelessRoundWindowAtItsPlace) {
+    EXPECT_EQ(view.window_of(w), nullptr) << "no window before the form is shown";
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(win->size(), QSize(667, 667));
+    EXPECT_EQ(win->pos(), QPoint(100, 50));
+    EXPECT_EQ(win->mask(), QRegion(0, 0, 667, 667, QRegion::Ellipse));
+    EXPECT_EQ(view.widget_of(w.oblicz)->focusPolicy(), Qt::NoFocus) << "keys take no keyboard focus";
+
+    w.Move(3000, 1500);
+    view.sync();
+    EXPECT_EQ(win->pos(), QPoint(200, 100));
+    w.Hide();
+    view.sync();
+    EXPECT_FALSE(win->isVisible());
+    w.Unload();
+    view.sync();
+    EXPECT_EQ(view.window_of(w), nullptr) << "an unloaded form gives its window back";
+}
+
+TEST_F(ViewTest, TypingReachesTheModelThroughThePreview) {
+    show();
+    focus_text1();
+    EXPECT_EQ(w.focused(), &w.Text1);
+    for (char c : std::string("1x#2")) QTest::keyClick(text1(), c);
+    EXPECT_EQ(w.Text1.text_state(), u"1y2");
+    EXPECT_EQ(w.previewed, (std::vector<int>{'1', 'x', '#', '2'}));
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    EXPECT_EQ(w.Text1.text_state(), u"1y");
+    view.sync();
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("1y")) << "the box shows the model's text";
+    EXPECT_EQ(text1()->textCursor().position(), 2);
+}
+
+TEST_F(ViewTest, WithNoBoxChosenKeysReachOnlyThePreview) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    win->activateWindow();
+    QTest::keyClick(win, '5');
+    EXPECT_EQ(w.previewed, (std::vector<int>{'5'}));
+    EXPECT_EQ(w.Text1.text_state(), u"") << "no box has the keys until the user chooses one";
+}
+
+TEST_F(ViewTest, PastedTextGoesThroughTheSameFilters) {
+    show();
+    focus_text1();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x#4"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("3x#4")) GTEST_SKIP() << "no clipboard here";
+    QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Text1.text_state(), u"3y4");
+}
+
+TEST_F(ViewTest, AClickOnAKeyRunsItsHandler) {
+    show();
+    auto* key = qobject_cast<QPushButton*>(view.widget_of(w.oblicz));
+    ASSERT_NE(key, nullptr);
+    QTest::mouseClick(key, Qt::LeftButton);
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_EQ(w.Text1.text_state(), u"=");
+    view.sync();
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("="));
+}
+
+TEST_F(ViewTest, ASymbolRunIsDrawnAsTheRootSign) {
+    show();
+    w.Text1.set_Text(u"2Ö9");
+    w.Text1.set_SelStart(1);
+    w.Text1.set_SelLength(1);
+    w.Text1.set_SelFontName(u"Symbol");
+    view.sync();
+    EXPECT_EQ(w.Text1.text_state(), u"2Ö9") << "the model keeps its letter";
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral(u"2√9"));
+    // A Symbol "Ö" paints exactly as a "√" in the ordinary face.
+    auto* symbol = qobject_cast<QLabel*>(view.widget_of(w.root));
+    auto* unicode = qobject_cast<QLabel*>(view.widget_of(w.root_unicode));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->text(), QStringLiteral(u"√"));
+    EXPECT_EQ(symbol->grab().toImage(), unicode->grab().toImage());
+    EXPECT_EQ(qobject_cast<QPushButton*>(view.widget_of(w.koniec))->text(), QStringLiteral(u"✕"));
+}
+
+TEST_F(ViewTest, DraggingTheBackgroundMovesTheWindowByHandWithoutAWindowManager) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseMove(win, QPoint(310, 25));
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(310, 25));
+    EXPECT_EQ(w.Left(), 1500 + 150);
+    EXPECT_EQ(w.Top(), 750 + 75);
+    view.sync();
+    EXPECT_EQ(win->pos(), QPoint(110, 55));
+    // A press on a label is the label's: no drag.
+    QWidget* label = view.widget_of(w.Label1);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(label, QPoint(50, 20));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(w.Left(), 1500 + 150);
+}
+
+TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsDisplayList) {
+    show();
+    Surface& s = w.surface();
+    s.set_ForeColor(rgb(255, 0, 0));
+    s.set_pen(100, 400);
+    s.line_to(200, 400);
+    s.point(250, 410);
+    w.surface_changed();
+    view.sync();
+    QImage shot = view.window_of(w)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 400), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(250, 410), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(150, 405), QColor(0xB7, 0xB7, 0xB7));
+    s.Cls();
+    w.surface_changed();
+    view.sync();
+    shot = view.window_of(w)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 400), QColor(0xB7, 0xB7, 0xB7)) << "a cleared surface shows nothing";
+}
+
+TEST_F(ViewTest, TheViewFiresTheModelsTimersWhenDue) {
+    show();
+    fakes.clock.set(60);
+    view.sync();
+    QTest::qWait(30);
+    EXPECT_EQ(w.ticks, 1);
+}
+
+TEST_F(ViewTest, TheCloseKeyEndsTheProgramAndEveryWindowGoes) {
+    show();
+    QTest::mouseClick(view.widget_of(w.koniec), Qt::LeftButton);
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(fakes.program_end.ends, 1);
+    EXPECT_FALSE(view.window_of(w)->isVisible());
+}
+
+}  // namespace
