@@ -326,6 +326,8 @@ public:
 
 protected:
     void sync_kind() override {
+        // the edit part is a child: its signals are not blocked with the combo's
+        const QSignalBlocker edit_blocked(lineEdit());
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
@@ -346,6 +348,7 @@ protected:
 private:
     void report() {
         QLineEdit* e = lineEdit();
+        if (!e->hasFocus()) return;   // only the user's own caret moves
         if (e->hasSelectedText())
             combo_.user_select(e->selectionStart(), static_cast<int>(e->selectedText().size()));
         else
