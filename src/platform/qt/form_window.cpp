@@ -7,27 +7,10 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include "platform/qt/input.h"
 #include "platform/qt/x11.h"
 
 namespace platform::qt {
-
-namespace {
-
-int shift_state(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? shift_key : 0) | (m & Qt::ControlModifier ? ctrl_key : 0) |
-           (m & Qt::AltModifier ? alt_key : 0);
-}
-
-int button_code(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return button_left;
-    case Qt::RightButton: return button_right;
-    case Qt::MiddleButton: return button_middle;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 FormWindow::FormWindow(Form& form, const PicturePainter& pictures)
     : QWidget(nullptr, form.design().borderless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window),

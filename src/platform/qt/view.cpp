@@ -1,5 +1,7 @@
 #include "platform/qt/view.h"
 
+#include "platform/qt/input.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -43,20 +45,6 @@ int key_code(int key) {
     case Qt::Key_Down: return 40;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
-
-int shift_state(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? shift_key : 0) | (m & Qt::ControlModifier ? ctrl_key : 0) |
-           (m & Qt::AltModifier ? alt_key : 0);
-}
-
-int button_code(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return button_left;
-    case Qt::RightButton: return button_right;
-    case Qt::MiddleButton: return button_middle;
     default: return 0;
     }
 }
