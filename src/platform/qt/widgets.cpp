@@ -196,6 +196,14 @@ private:
 // ---- boxes ----
 // Every edit reaches the model through the view's key routing; the widget
 // only reports where the user put the caret or the selection.
+void report_caret(QLineEdit& e, EditBase& box) {
+    if (!e.hasFocus()) return;   // only the user's own caret moves
+    if (e.hasSelectedText())
+        box.user_select(e.selectionStart(), static_cast<int>(e.selectedText().size()));
+    else
+        box.user_select(e.cursorPosition(), 0);
+}
+
 class TextWidget : public QLineEdit, public ControlWidget {
 public:
     TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
@@ -224,12 +232,7 @@ protected:
     }
 
 private:
-    void report() {
-        if (hasSelectedText())
-            box_.user_select(selectionStart(), static_cast<int>(selectedText().size()));
-        else
-            box_.user_select(cursorPosition(), 0);
-    }
+    void report() { report_caret(*this, box_); }
     TextBox& box_;
 };
 
@@ -346,14 +349,7 @@ protected:
     }
 
 private:
-    void report() {
-        QLineEdit* e = lineEdit();
-        if (!e->hasFocus()) return;   // only the user's own caret moves
-        if (e->hasSelectedText())
-            combo_.user_select(e->selectionStart(), static_cast<int>(e->selectedText().size()));
-        else
-            combo_.user_select(e->cursorPosition(), 0);
-    }
+    void report() { report_caret(*lineEdit(), combo_); }
     ComboBox& combo_;
     std::vector<std::u16string> items_;
 };
