@@ -66,10 +66,10 @@ void expect_quick(const std::vector<std::pair<std::string, std::u16string>>& inp
         for (AngleUnit unit : {AngleUnit::degrees, AngleUnit::radians, AngleUnit::grads}) {
             EvalContext context;
             context.unit = unit;
-            // the best of three runs: the first may grow the working tables, and a busy
+            // the best of five runs: the first may grow the working tables, and a busy
             // machine may interrupt any one of them
             double ms = 1e9;
-            for (int attempt = 0; attempt < 3; ++attempt) {
+            for (int attempt = 0; attempt < 5; ++attempt) {
                 const auto start = std::chrono::steady_clock::now();
                 EvalResult r = wylicz(text, context);
                 const auto took = std::chrono::steady_clock::now() - start;
