@@ -204,13 +204,19 @@ void report_caret(QLineEdit& e, EditBase& box) {
         box.user_select(e.cursorPosition(), 0);
 }
 
+// A box takes the keys only when the model says so, and no edit reaches it but
+// through the model: no context menu, no drops.
+void leave_editing_to_the_model(QWidget& w) {
+    w.setFocusPolicy(Qt::ClickFocus);
+    w.setContextMenuPolicy(Qt::NoContextMenu);
+    w.setAcceptDrops(false);
+}
+
 class TextWidget : public QLineEdit, public ControlWidget {
 public:
     TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
         setFrame(false);
-        setFocusPolicy(Qt::ClickFocus);  // the model decides which box has the keys
-        setContextMenuPolicy(Qt::NoContextMenu);
-        setAcceptDrops(false);
+        leave_editing_to_the_model(*this);
         QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QLineEdit::selectionChanged, [this] { report(); });
     }
@@ -240,9 +246,7 @@ class RichWidget : public QTextEdit, public ControlWidget {
 public:
     RichWidget(RichTextBox& c, QWidget* parent) : QTextEdit(parent), ControlWidget(c), box_(c) {
         setUndoRedoEnabled(false);
-        setFocusPolicy(Qt::ClickFocus);
-        setContextMenuPolicy(Qt::NoContextMenu);
-        setAcceptDrops(false);
+        leave_editing_to_the_model(*this);
         setFrameShape(QFrame::NoFrame);
         setAcceptRichText(false);
         QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
@@ -316,8 +320,7 @@ public:
         setEditable(true);
         setFocusPolicy(Qt::ClickFocus);
         setInsertPolicy(QComboBox::NoInsert);
-        lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-        lineEdit()->setAcceptDrops(false);
+        leave_editing_to_the_model(*lineEdit());
         // A pick of the item already chosen is a click too.
         QObject::connect(this, &QComboBox::activated, [this](int i) { combo_.user_pick(i); });
         QObject::connect(lineEdit(), &QLineEdit::cursorPositionChanged, [this] { report(); });
