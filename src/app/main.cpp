@@ -6,7 +6,7 @@
 #include "app/art.h"
 #include "platform/qt/services.h"
 #include "platform/qt/view.h"
-#include "shell/okna.h"
+#include "windows/okna.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
 #include "text/liczby.h"

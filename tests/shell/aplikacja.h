@@ -5,7 +5,7 @@
 #include "platform/forms.h"
 #include "platform/test_driver.h"
 #include "shell/menu_okna.h"
-#include "shell/okna.h"
+#include "windows/okna.h"
 #include "shell/program.h"
 #include "support/u16.h"
 #include "text/liczby.h"

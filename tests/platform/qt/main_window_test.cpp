@@ -8,7 +8,7 @@
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
-#include "shell/okna.h"
+#include "windows/okna.h"
 #include "shell/program.h"
 #include "text/liczby.h"
 

@@ -1,4 +1,4 @@
-#include "shell/okna.h"
+#include "windows/okna.h"
 
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
