@@ -42,6 +42,7 @@ struct Design {
     int interval = 0;            // timers, milliseconds
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line shapes, pixels
     int border_width = 1;        // line shapes
+    bool accepts_paste = true;   // boxes: false for output boxes, where a paste changes nothing
 };
 
 struct FormDesign {
