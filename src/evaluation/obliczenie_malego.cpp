@@ -181,17 +181,16 @@ KodMalego zakoduj_maly(std::u16string_view expression) {
 
 int miejsca_malego(std::u16string_view przybl) { return places_from_text(przybl, 1, 14, 10); }
 
-Wynik wylicz_malego(std::u16string_view coded, std::u16string_view przybl, char16_t separator) {
-    const Substitution s = podstaw(coded, {});
-    if (!s.ok) return Wynik{.text = {}, .value = 0, .failure = Failure::other};
+Wynik wylicz_malego(std::u16string_view substituted, std::u16string_view przybl, char16_t separator) {
     const EvalContext context;   // no functions, so no angle unit; no label for messages
-    return oblicz_wynik(s.text, miejsca_malego(przybl), separator, context);
+    return oblicz_wynik(substituted, miejsca_malego(przybl), separator, context);
 }
 
 Wynik oblicz_maly(std::u16string_view expression, std::u16string_view przybl, char16_t separator) {
     const KodMalego kod = zakoduj_maly(expression);
-    if (!kod.ok) return Wynik{.text = {}, .value = 0, .failure = Failure::other};
-    return wylicz_malego(kod.text, przybl, separator);
+    const Substitution s = podstaw(kod.text, {});   // no variables: only "," becomes "."
+    if (!kod.ok || !s.ok) return Wynik{.text = {}, .value = 0, .failure = Failure::other};
+    return wylicz_malego(s.text, przybl, separator);
 }
 
 std::u16string tekst_wyniku_malego(const Wynik& w) { return w.ok() ? w.text : std::u16string(wynik_bledny); }

@@ -29,8 +29,9 @@ KodMalego zakoduj_maly(std::u16string_view expression);
 // Decimal places from the `przybl` box: 1 to 14, otherwise 10.
 int miejsca_malego(std::u16string_view przybl);
 
-// The coded expression with "," as ".", evaluated once and rounded to the box's places.
-Wynik wylicz_malego(std::u16string_view coded, std::u16string_view przybl, char16_t separator);
+// The substituted expression (its "," turned into ".") evaluated once and rounded to the
+// places of the `przybl` box.
+Wynik wylicz_malego(std::u16string_view substituted, std::u16string_view przybl, char16_t separator);
 
 // The whole road from the expression text.
 Wynik oblicz_maly(std::u16string_view expression, std::u16string_view przybl, char16_t separator);

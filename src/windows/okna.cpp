@@ -4,6 +4,7 @@
 #include "shell/menu_okna.h"
 #include "shell/program.h"
 #include "shell/zastepcze.h"
+#include "small_calculator/kalkulator_maly.h"
 
 namespace numerion {
 
@@ -16,6 +17,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<kalkulator_maly>();
     zastepcze::dodaj_wszystkie(app);
 }
 
