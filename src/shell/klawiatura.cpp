@@ -51,6 +51,14 @@ void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKla
     if (k != std::u16string_view::npos) keys.ae[static_cast<int>(k) + 1].set_Value(true);
 }
 
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) {
+    przepusc_tylko(KeyAscii, u"");
+    if (KeyAscii == klawisz_enter) {
+        KeyAscii = 0;
+        oblicz2.set_Value(true);
+    }
+}
+
 void skasuj_znak(platform::EditBase& box, int& pozycja) {
     try {
         const DeleteStep step = usun_znak(box.Text(), box.SelStart(), pozycja);

@@ -47,6 +47,10 @@ struct UkryteKlawisze {
 // its hidden key and still goes on to the focused control, whose filter decides.
 void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKlawisze& keys);
 
+// The key filter of an expression box: only Backspace edits it, and an Enter that reaches
+// it is cancelled and presses the hidden "=".
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2);
+
 // The delete key on a box, with the window's remembered caret.
 void skasuj_znak(platform::EditBase& box, int& pozycja);
 

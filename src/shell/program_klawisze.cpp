@@ -25,13 +25,7 @@ constexpr std::array<const char16_t*, 12> tr_znaki = {u"SIN",  u"COS",  u"TAN", 
 void program::Text1_Change() { formatuj_pole(Text1, styl_dzialania); }
 void program::Text2_Change() { formatuj_pole(Text2, styl_wyniku); }
 
-void program::Text1_KeyPress(int& KeyAscii) {
-    przepusc_tylko(KeyAscii, u"");
-    if (KeyAscii == klawisz_enter) {
-        KeyAscii = 0;
-        oblicz_z_klawiatury();
-    }
-}
+void program::Text1_KeyPress(int& KeyAscii) { filtr_dzialania(KeyAscii, oblicz2); }
 void program::Text2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 void program::Text1_Click() {

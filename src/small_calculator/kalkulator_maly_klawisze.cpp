@@ -45,13 +45,7 @@ void kalkulator_maly::Form_KeyPress(int& KeyAscii) {
     klawiatura_kalkulatora(KeyAscii, v.flaga_klawiatury, {we, ae, oblicz2});
 }
 
-void kalkulator_maly::Text1_KeyPress(int& KeyAscii) {
-    przepusc_tylko(KeyAscii, u"");
-    if (KeyAscii == klawisz_enter) {
-        KeyAscii = 0;
-        oblicz_z_klawiatury();
-    }
-}
+void kalkulator_maly::Text1_KeyPress(int& KeyAscii) { filtr_dzialania(KeyAscii, oblicz2); }
 void kalkulator_maly::Text2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 void kalkulator_maly::Text1_Change() { formatuj_pole(Text1, styl_dzialania); }
