@@ -85,7 +85,7 @@ TEST(Conversion, AmountsThatAreNotWholeConvertInDoubles) {
 
 TEST(Conversion, TheAmountIsReadLeniently) {
     const std::pair<const char*, const char*> amounts[] = {
-        {"", "0"}, {"-", "0"}, {"12-5", "720"}, {"--3", "0"}, {"-2", "-120"}, {"7x", "420"}};
+        {"", "0"}, {"-", "0"}, {"-0", "0"}, {"12-5", "720"}, {"--3", "0"}, {"-2", "-120"}, {"7x", "420"}};
     for (const auto& [amount, result] : amounts) EXPECT_EQ(przelicz_tekst(amount, 1, 1, 2), result) << amount;
 }
 
