@@ -1,9 +1,10 @@
 #pragma once
 // The editable combo box and the list box.
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/edit.h"
+#include "platform/item_list.h"
 
 namespace platform {
 
@@ -20,7 +21,8 @@ public:
     int ListIndex();                    // -1: none chosen
     // Chooses an item by code: its text shows, and Click runs when the choice changed.
     void set_ListIndex(int i);
-    const std::vector<std::u16string>& items_state() const { return items_; }
+    std::span<const std::u16string> items_state() const { return items_.items(); }
+    const ItemList& item_list_state() const { return items_; }
     int list_index_state() const { return index_; }
 
     void user_pick(int i);  // a pick from the open list
@@ -32,7 +34,7 @@ protected:
     void on_text_edited() override;
 
 private:
-    std::vector<std::u16string> items_;
+    ItemList items_;
     int index_ = -1;
 };
 
@@ -46,7 +48,8 @@ public:
     int ListIndex();
     void set_ListIndex(int i);  // Click when the choice changed
     const std::u16string& Text();  // the chosen item, or empty
-    const std::vector<std::u16string>& items_state() const { return items_; }
+    std::span<const std::u16string> items_state() const { return items_.items(); }
+    const ItemList& item_list_state() const { return items_; }
     int list_index_state() const { return index_; }
 
     void user_pick(int i);
@@ -57,7 +60,7 @@ protected:
     void release() override;
 
 private:
-    std::vector<std::u16string> items_;
+    ItemList items_;
     int index_ = -1;
 };
 

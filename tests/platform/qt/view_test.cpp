@@ -105,7 +105,12 @@ TEST_F(ViewTest, AShownFormIsAFramelessRoundWindowAtItsPlace) {
     EXPECT_FALSE(win->isVisible());
     w.Unload();
     view.sync();
-    EXPECT_EQ(view.window_of(w), nullptr) << "an unloaded form gives its window back";
+    EXPECT_FALSE(win->isVisible());
+    w.Show();
+    view.sync();
+    EXPECT_EQ(view.window_of(w), win) << "the next load takes the same window, brought back to the design";
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->pos(), QPoint(100, 50));
 }
 
 TEST_F(ViewTest, TypingReachesTheModelThroughThePreview) {
@@ -131,13 +136,40 @@ TEST_F(ViewTest, WithNoBoxChosenKeysReachOnlyThePreview) {
     EXPECT_EQ(w.Text1.text_state(), u"") << "no box has the keys until the user chooses one";
 }
 
-TEST_F(ViewTest, PastedTextGoesThroughTheSameFilters) {
+// A paste is one edit at the caret: no key reaches the preview or the filters,
+// and a line break is dropped, not typed.
+TEST_F(ViewTest, PasteIsOneEditWithNoKeyEvent) {
     show();
     focus_text1();
-    QGuiApplication::clipboard()->setText(QStringLiteral("3x#4"));
-    if (QGuiApplication::clipboard()->text() != QStringLiteral("3x#4")) GTEST_SKIP() << "no clipboard here";
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x#4\n"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("3x#4\n")) GTEST_SKIP() << "no clipboard here";
+    w.previewed.clear();
     QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Text1.text_state(), u"3y4");
+    QTest::keyClick(text1(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w.Text1.text_state(), u"3x#43x#4");
+    EXPECT_EQ(w.previewed, std::vector<int>{});
+    // Select it all, cut it: the clipboard has it, the box is empty, still no key.
+    QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text1(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.Text1.text_state(), u"");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3x#43x#4"));
+    EXPECT_EQ(w.previewed, std::vector<int>{1}) << "Ctrl+A is a key; the cut is not";
+}
+
+TEST_F(ViewTest, ShiftWithTheArrowsSelectsAndTabMovesTheFocus) {
+    show();
+    focus_text1();
+    for (char c : std::string("12345")) QTest::keyClick(text1(), c);
+    QTest::keyClick(text1(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(text1(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(w.Text1.sel_start_state(), 3);
+    EXPECT_EQ(w.Text1.sel_length_state(), 2);
+    view.sync();
+    EXPECT_EQ(text1()->textCursor().selectedText(), QStringLiteral("45"));
+    EXPECT_EQ(text1()->textCursor().position(), 3) << "the caret at the moving end";
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    EXPECT_EQ(w.focused(), &w.Text1) << "the only box: Tab comes round to it";
+    EXPECT_EQ(w.previewed.back(), '5') << "Tab is no typed character";
 }
 
 TEST_F(ViewTest, AClickOnAKeyRunsItsHandler) {
