@@ -79,7 +79,7 @@ private:
 
 class TextBox : public EditBase {
 public:
-    TextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::text_box) {}
+    TextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::text_box) { reset(); }
     int Alignment();
     void set_Alignment(int a);
 };

@@ -12,7 +12,7 @@ namespace platform {
 // Change runs on edits of the text part and on code writes of Text that change it.
 class ComboBox : public EditBase {
 public:
-    ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) {}
+    ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) { reset(); }
     // At the end, or in front of the item at `index` (0: first).
     void AddItem(std::u16string item, int index = -1);
     void Clear();  // removes the items; the text stays
@@ -40,7 +40,7 @@ private:
 
 class ListBox : public Control {
 public:
-    ListBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::list_box) {}
+    ListBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::list_box) { reset(); }
     void AddItem(std::u16string item);
     void Clear();
     int ListCount();
