@@ -189,10 +189,15 @@ void FormWindow::feed_mouse(int phase, QMouseEvent* e) {
     // movement with the button still held hands over: a click whose release
     // is already queued must not leave the window following the pointer.
     auto* round = dynamic_cast<RoundWindow*>(&form_);
-    if (round && round->drag_state().przeciaganie && windowHandle() && windowHandle()->startSystemMove()) {
+    if (round && round->drag_state().przeciaganie && windowHandle() && system_move()(*windowHandle())) {
         system_move_ = true;
         form_.user_mouse(2, button, shift_state(e->modifiers()), x, y);
     }
+}
+
+std::function<bool(QWindow&)>& FormWindow::system_move() {
+    static std::function<bool(QWindow&)> start = [](QWindow& w) { return w.startSystemMove(); };
+    return start;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {

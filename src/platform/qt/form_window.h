@@ -34,6 +34,9 @@ public:
     void after_next_paint(std::function<void()> f) { after_paint_ = std::move(f); }
     // Runs when the user asks a taskbar-only window to the front (its button).
     void on_taskbar_click(std::function<void()> f) { taskbar_click_ = std::move(f); }
+    // How a drag is handed to the window manager: QWindow::startSystemMove,
+    // false where there is none. Tests put a stand-in here.
+    static std::function<bool(QWindow&)>& system_move();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

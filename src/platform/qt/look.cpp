@@ -47,7 +47,7 @@ void draw_edge(QPainter& p, const QRect& r, Edge edge) {
     const Lines l = edge == Edge::raised   ? Lines{white, dark, light, shadow}
                     : edge == Edge::sunken ? Lines{shadow, white, dark, light}
                                            : Lines{dark, white, shadow, light};
-    const QRect o = r.adjusted(0, 0, -1, -1), i = r.adjusted(1, 1, -2, -2);
+    const QRect o = r, i = r.adjusted(1, 1, -1, -1);
     auto frame = [&p](const QRect& q, const QColor& tl, const QColor& br) {
         p.setPen(tl);
         p.drawLine(q.topLeft(), q.topRight());

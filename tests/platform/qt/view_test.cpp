@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -217,6 +219,30 @@ TEST_F(ViewTest, DraggingTheBackgroundMovesTheWindowByHandWithoutAWindowManager)
     QTest::mouseMove(label, QPoint(50, 20));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(50, 20));
     EXPECT_EQ(w.Left(), 1500 + 150);
+}
+
+// With a window manager the drag is handed over only while the button is
+// still held: a click whose release is already queued must not leave the
+// window following the pointer.
+TEST_F(ViewTest, OnlyAMovementWithTheButtonHeldHandsTheDragToTheWindowManager) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    int handed_over = 0;
+    auto& start_move = qt::FormWindow::system_move();
+    const auto real = start_move;
+    start_move = [&](QWindow&) { ++handed_over; return true; };
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(handed_over, 0) << "a click";
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    QMouseEvent held(QEvent::MouseMove, QPointF(305, 22), win->mapToGlobal(QPointF(305, 22)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &held);
+    QApplication::sendEvent(win, &held);
+    EXPECT_EQ(handed_over, 1) << "a drag, handed over once";
+    EXPECT_FALSE(w.drag_state().przeciaganie) << "the window manager moves it now";
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(305, 22));
+    start_move = real;
 }
 
 TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsDisplayList) {
