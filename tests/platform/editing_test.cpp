@@ -143,3 +143,23 @@ TEST_F(Model, ShowingAShownFormAgainIsReportedSoItComesToTheFront) {
 
 }  // namespace
 }  // namespace sample
+
+namespace sample {
+namespace {
+
+// The view may build a window before its form's first load: every control
+// then already reads as its design row says.
+TEST(BeforeTheFirstLoad, ControlsShowTheirDesign) {
+    FakeServices fakes;
+    Application app{fakes.services()};
+    okno& w = app.add<okno>();
+    EXPECT_FALSE(w.is_loaded());
+    EXPECT_EQ(w.Text1.insertion_font().name, u"Verdana");
+    EXPECT_EQ(w.Text2.text_state(), u"10");
+    EXPECT_EQ(w.Combo1.text_state(), u"wybierz wzór");
+    EXPECT_TRUE(w.o1.value_state());
+    EXPECT_FALSE(w.is_loaded()) << "reading state never loads";
+}
+
+}  // namespace
+}  // namespace sample
