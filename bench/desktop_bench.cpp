@@ -78,9 +78,12 @@ void paste_100000(benchmark::State& state) {
     }
 }
 
-// 10,000 characters typed one key at a time, each shown as it comes.
+// 10,000 characters typed one key at a time through the key pipeline (the
+// preview, the keypad insertion, the restyle of the whole text per key), then
+// shown; with state.range(0) the box is shown after every key as well.
 void type_10000(benchmark::State& state) {
     Program p;
+    const bool each_shown = state.range(0) != 0;
     const std::u16string keys = u"12+34*(5-6)/78^9";
     for (auto _ : state) {
         state.PauseTiming();
@@ -90,8 +93,9 @@ void type_10000(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i) {
             p.main().user_type(&p.main().Text1, keys[static_cast<std::size_t>(i) % keys.size()]);
-            p.view->sync();
+            if (each_shown) p.view->sync();
         }
+        p.view->sync();
     }
     state.counters["chars"] = static_cast<double>(p.main().Text1.text_state().size());
 }
@@ -134,5 +138,5 @@ void tool_switch_memory(benchmark::State& state) {
 
 BENCHMARK(equals_with_history)->Arg(0)->Arg(10000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(paste_100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(type_10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(type_10000)->Arg(0)->Arg(1)->ArgName("each_shown")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(tool_switch_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
