@@ -387,8 +387,16 @@ private:
 // thousands of entries costs the same per "=" as an empty one.
 class ItemFollower {
 public:
-    template <class Insert, class Rebuild>
-    void follow(const ItemList& items, const std::u16string& font, Insert insert, Rebuild rebuild) {
+    // `list` is a QComboBox or a QListWidget: both insert, clear and add alike.
+    template <class QtList>
+    void follow(QtList& list, const ItemList& items, const std::u16string& font) {
+        auto insert = [&](int at, const std::u16string& item) { list.insertItem(at, shown_text(font, item)); };
+        auto rebuild = [&] {
+            list.clear();
+            QStringList all;
+            for (const auto& item : items.items()) all << shown_text(font, item);
+            list.addItems(all);
+        };
         if (items.revision() == revision_ && font == font_) return;
         const auto inserts = font == font_ ? items.inserts_since(revision_) : std::nullopt;
         if (inserts && seen_ + inserts->size() == static_cast<std::size_t>(items.size())) {
@@ -442,15 +450,7 @@ protected:
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        items_.follow(
-            combo_.item_list_state(), p.font.name,
-            [&](int at, const std::u16string& item) { insertItem(at, shown_text(p.font.name, item)); },
-            [&] {
-                clear();
-                QStringList all;
-                for (const auto& item : combo_.items_state()) all << shown_text(p.font.name, item);
-                addItems(all);
-            });
+        items_.follow(*this, combo_.item_list_state(), p.font.name);
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
         const QString t = shown_text(p.font.name, combo_.text_state());
         if (t != lineEdit()->text()) lineEdit()->setText(t);
@@ -480,15 +480,7 @@ protected:
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        items_.follow(
-            list_.item_list_state(), p.font.name,
-            [&](int at, const std::u16string& item) { insertItem(at, shown_text(p.font.name, item)); },
-            [&] {
-                clear();
-                QStringList all;
-                for (const auto& item : list_.items_state()) all << shown_text(p.font.name, item);
-                addItems(all);
-            });
+        items_.follow(*this, list_.item_list_state(), p.font.name);
         if (currentRow() != list_.list_index_state()) setCurrentRow(list_.list_index_state());
     }
 
