@@ -7,7 +7,10 @@
 namespace platform {
 
 namespace {
-constexpr std::size_t record_limit = 256;  // beyond this the view rebuilds anyway
+// The record keeps at least the latest `record_limit` inserts: a view one
+// insert behind (the usual case) always follows it one at a time. Further
+// back than that the view rebuilds anyway.
+constexpr std::size_t record_limit = 256;
 }
 
 void ItemList::make_room_at_front() {
@@ -39,11 +42,11 @@ void ItemList::insert(int index, std::u16string item) {
         buf_.insert(buf_.begin() + static_cast<std::ptrdiff_t>(front_ + at), std::move(item));
     }
     ++revision_;
-    if (record_.size() >= record_limit) {
-        record_.clear();
-        record_base_ = revision_;
-    } else {
-        record_.push_back(index);
+    record_.push_back(index);
+    if (record_.size() >= 2 * record_limit) {
+        // Forget the older half, a slice at a time, so each insert costs O(1) on average.
+        record_.erase(record_.begin(), record_.begin() + static_cast<std::ptrdiff_t>(record_limit));
+        record_base_ += record_limit;
     }
 }
 

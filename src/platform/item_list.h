@@ -24,7 +24,8 @@ public:
     // Counts every change.
     std::uint64_t revision() const { return revision_; }
     // The insert positions made since `since`, oldest first; nothing when the
-    // record does not reach back that far (a clear, or many inserts).
+    // record does not reach back that far (a clear, or more than a few hundred
+    // inserts). The latest inserts are always on record.
     std::optional<std::span<const int>> inserts_since(std::uint64_t since) const;
 
 private:

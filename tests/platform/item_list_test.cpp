@@ -53,6 +53,24 @@ TEST(ItemList, TheRecordOfInsertsReachesBackUntilAClearOrItsLimit) {
     EXPECT_EQ(list.inserts_since(recent)->size(), 1u) << "after the limit the record starts again";
 }
 
+// A history grows by one entry per "=": a view that follows after every insert
+// must never be told to rebuild, however long the list grows.
+TEST(ItemList, AViewOneInsertBehindAlwaysFollows) {
+    ItemList list;
+    for (int i = 0; i < 3000; ++i) {
+        const auto before = list.revision();
+        list.insert(0, u"2+3");
+        const auto since = list.inserts_since(before);
+        ASSERT_TRUE(since) << "insert " << i;
+        ASSERT_EQ(std::vector<int>(since->begin(), since->end()), std::vector<int>{0}) << "insert " << i;
+    }
+    // and a view 200 inserts behind still follows
+    const auto behind = list.revision();
+    for (int i = 0; i < 200; ++i) list.insert(list.size(), u"x");
+    ASSERT_TRUE(list.inserts_since(behind));
+    EXPECT_EQ(list.inserts_since(behind)->size(), 200u);
+}
+
 TEST_F(Model, AHistoryInsertAtTheFrontKeepsTheChosenItem) {
     w.Show();
     drive.pick(w.Combo1, 1);

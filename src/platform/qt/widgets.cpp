@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/item_model.h"
 #include "platform/qt/look.h"
 
 namespace platform::qt {
@@ -383,47 +384,9 @@ private:
 };
 
 // ---- lists ----
-// Follows the model's items one insert at a time where it can: a history of
-// thousands of entries costs the same per "=" as an empty one.
-class ItemFollower {
-public:
-    // `list` is a QComboBox or a QListWidget: both insert, clear and add alike.
-    template <class QtList>
-    void follow(QtList& list, const ItemList& items, const std::u16string& font) {
-        auto insert = [&](int at, const std::u16string& item) { list.insertItem(at, shown_text(font, item)); };
-        auto rebuild = [&] {
-            list.clear();
-            QStringList all;
-            for (const auto& item : items.items()) all << shown_text(font, item);
-            list.addItems(all);
-        };
-        if (items.revision() == revision_ && font == font_) return;
-        const auto inserts = font == font_ ? items.inserts_since(revision_) : std::nullopt;
-        if (inserts && seen_ + inserts->size() == static_cast<std::size_t>(items.size())) {
-            // Replay the inserts: each index is the item's place at the time,
-            // so the items it names are found by replaying backwards.
-            std::vector<int> places(inserts->begin(), inserts->end());
-            for (std::size_t i = 0; i < places.size(); ++i) insert(places[i], item_after(items, places, i));
-        } else {
-            rebuild();
-        }
-        revision_ = items.revision();
-        seen_ = static_cast<std::size_t>(items.size());
-        font_ = font;
-    }
-
-private:
-    // The item inserted by the i-th of `places`: its place now, after the later inserts.
-    static const std::u16string& item_after(const ItemList& items, const std::vector<int>& places, std::size_t i) {
-        int at = places[i];
-        for (std::size_t j = i + 1; j < places.size(); ++j)
-            if (places[j] <= at) ++at;
-        return items[at];
-    }
-    std::uint64_t revision_ = static_cast<std::uint64_t>(-1);
-    std::size_t seen_ = 0;
-    std::u16string font_;
-};
+// Both list kinds show their items through an ItemModel over the forms
+// model's list: a history of thousands of entries costs the same per "=" as
+// an empty one.
 
 class ComboWidget : public QComboBox, public ControlWidget {
 public:
@@ -431,7 +394,10 @@ public:
         setEditable(true);
         setFocusPolicy(Qt::ClickFocus);
         setInsertPolicy(QComboBox::NoInsert);
+        setModel(&items_);
         leave_editing_to_the_model(*lineEdit());
+        // The widget never edits by itself, so nothing would ever be completed.
+        lineEdit()->setCompleter(nullptr);
         // A pick of the item already chosen is a click too.
         QObject::connect(this, &QComboBox::activated, [this](int i) { combo_.user_pick(i); });
         QObject::connect(lineEdit(), &QLineEdit::cursorPositionChanged, [this] { report(); });
@@ -450,7 +416,7 @@ protected:
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        items_.follow(*this, combo_.item_list_state(), p.font.name);
+        items_.follow(p.font.name);
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
         const QString t = shown_text(p.font.name, combo_.text_state());
         if (t != lineEdit()->text()) lineEdit()->setText(t);
@@ -463,14 +429,14 @@ protected:
 private:
     void report() { report_caret(*lineEdit(), combo_); }
     ComboBox& combo_;
-    ItemFollower items_;
+    ItemModel items_{combo_.item_list_state(), this};
 };
 
-class ListWidget : public QListWidget, public ControlWidget {
+class ListWidget : public QListView, public ControlWidget {
 public:
-    ListWidget(ListBox& c, QWidget* parent) : QListWidget(parent), ControlWidget(c), list_(c) {
-        QObject::connect(this, &QListWidget::itemClicked,
-                         [this](QListWidgetItem* item) { list_.user_pick(row(item)); });
+    ListWidget(ListBox& c, QWidget* parent) : QListView(parent), ControlWidget(c), list_(c) {
+        setModel(&items_);
+        QObject::connect(this, &QListView::clicked, [this](const QModelIndex& i) { list_.user_pick(i.row()); });
     }
     QWidget* widget() override { return this; }
     bool clicks_itself() const override { return true; }
@@ -480,13 +446,13 @@ protected:
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        items_.follow(*this, list_.item_list_state(), p.font.name);
-        if (currentRow() != list_.list_index_state()) setCurrentRow(list_.list_index_state());
+        items_.follow(p.font.name);
+        if (currentIndex().row() != list_.list_index_state()) setCurrentIndex(items_.index(list_.list_index_state()));
     }
 
 private:
     ListBox& list_;
-    ItemFollower items_;
+    ItemModel items_{list_.item_list_state(), this};
 };
 
 }  // namespace

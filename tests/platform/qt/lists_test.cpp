@@ -1,0 +1,130 @@
+// Combo and list boxes on the offscreen platform: what Qt shows is the model's
+// items in the model's order after any mix of inserts and clears, and Qt is
+// told of each insert at the place it happened.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/view.h"
+
+namespace {
+
+using namespace platform;
+
+namespace design {
+inline const FormDesign okno{.name = u"listy", .left = 1500, .top = 750, .width = 400, .height = 400};
+inline const Design Combo1{.name = u"Combo1", .left = 10, .top = 10, .width = 200, .height = 24};
+inline const Design List1{.name = u"List1", .left = 10, .top = 60, .width = 200, .height = 200};
+}  // namespace design
+
+class listy : public Form {
+public:
+    explicit listy(Application& app) : Form(app, design::okno) {}
+    ComboBox Combo1{*this, design::Combo1};
+    ListBox List1{*this, design::List1};
+};
+
+std::vector<std::u16string> shown(const QAbstractItemModel& m) {
+    std::vector<std::u16string> out;
+    for (int r = 0; r < m.rowCount(); ++r) out.push_back(m.index(r, 0).data().toString().toStdU16String());
+    return out;
+}
+std::vector<std::u16string> items(std::span<const std::u16string> s) { return {s.begin(), s.end()}; }
+
+struct ListsTest : ::testing::Test {
+    FakeServices fakes;
+    Application app{fakes.services()};
+    listy& w = app.add<listy>();
+    qt::View view{app};
+    ListsTest() {
+        w.Show();
+        view.sync();
+    }
+    QAbstractItemModel& combo_model() { return *qobject_cast<QComboBox*>(view.widget_of(w.Combo1))->model(); }
+    QAbstractItemModel& list_model() { return *qobject_cast<QListView*>(view.widget_of(w.List1))->model(); }
+};
+
+TEST_F(ListsTest, EveryMixOfInsertsAndClearsShowsTheModelsItems) {
+    struct Step {
+        const char* what;
+        std::function<void(listy&)> change;
+    };
+    int n = 0;
+    auto entry = [&n] { return u"e" + std::u16string(1, static_cast<char16_t>(u'0' + n++ % 10)); };
+    const std::vector<Step> steps = {
+        {"one at the front", [&](listy& l) { l.Combo1.AddItem(entry(), 0); l.List1.AddItem(entry()); }},
+        {"three in one event: front, end, middle",
+         [&](listy& l) {
+             l.Combo1.AddItem(entry(), 0);
+             l.Combo1.AddItem(entry());
+             l.Combo1.AddItem(entry(), 1);
+             for (int i = 0; i < 3; ++i) l.List1.AddItem(entry());
+         }},
+        {"a history of 2000, one sync each",
+         [&](listy& l) {
+             for (int i = 0; i < 2000; ++i) {
+                 l.Combo1.AddItem(entry(), 0);
+                 view.sync();
+             }
+         }},
+        {"600 in one event, beyond what is on record",
+         [&](listy& l) {
+             for (int i = 0; i < 600; ++i) l.Combo1.AddItem(entry(), i % 2 ? 0 : l.Combo1.ListCount());
+         }},
+        {"a clear then two", [&](listy& l) {
+             l.Combo1.Clear();
+             l.Combo1.AddItem(u"a");
+             l.Combo1.AddItem(u"b", 0);
+             l.List1.Clear();
+             l.List1.AddItem(u"c");
+         }},
+    };
+    for (const Step& s : steps) {
+        s.change(w);
+        view.sync();
+        EXPECT_EQ(shown(combo_model()), items(w.Combo1.items_state())) << s.what;
+        EXPECT_EQ(shown(list_model()), items(w.List1.items_state())) << s.what;
+    }
+}
+
+// Qt reads the new row as soon as it hears of it: it must be the item that
+// insert put there, also when several came in one event.
+TEST_F(ListsTest, EachInsertQtHearsOfShowsTheItemInsertedThere) {
+    std::vector<std::u16string> heard;
+    QObject::connect(&combo_model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int) {
+        heard.push_back(combo_model().index(first, 0).data().toString().toStdU16String());
+    });
+    w.Combo1.AddItem(u"x");
+    w.Combo1.AddItem(u"y", 0);
+    w.Combo1.AddItem(u"z", 1);
+    w.Combo1.AddItem(u"w", 0);
+    view.sync();
+    EXPECT_EQ(heard, (std::vector<std::u16string>{u"x", u"y", u"z", u"w"}));
+    EXPECT_EQ(shown(combo_model()), (std::vector<std::u16string>{u"w", u"y", u"z", u"x"}));
+}
+
+TEST_F(ListsTest, ItemsInTheSymbolFontShowTheirSigns) {
+    w.Combo1.AddItem(u"Ö2");
+    view.sync();
+    w.Combo1.set_FontName(u"Symbol");
+    view.sync();
+    EXPECT_EQ(shown(combo_model()), std::vector<std::u16string>{u"√2"});
+}
+
+TEST_F(ListsTest, APickChoosesTheModelsItem) {
+    for (auto item : {u"a", u"b", u"c"}) w.List1.AddItem(item);
+    view.sync();
+    auto* list = qobject_cast<QListView*>(view.widget_of(w.List1));
+    emit list->clicked(list_model().index(1, 0));
+    EXPECT_EQ(w.List1.list_index_state(), 1);
+    view.sync();
+    EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
+}  // namespace
