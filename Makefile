@@ -45,8 +45,9 @@ fuzz: deps
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMERION_BENCH=ON -DNUMERION_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target numerion_bench
+	@cmake --build build-bench -j $(JOBS) --target numerion_bench numerion_paint_bench
 	./build-bench/bench/numerion_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" ./build-bench/bench/paint/numerion_paint_bench
 
 clean:
 	rm -rf build build-asan build-fuzz build-bench
