@@ -42,6 +42,7 @@ void Form::Show() {
     s_.visible = true;
     ++s_.shows;
     notify();
+    placed();
 }
 
 void Form::Hide() {
@@ -84,13 +85,14 @@ void Form::set_Visible(bool v) {
 
 int Form::Left() { ensure_loaded(); return s_.left; }
 int Form::Top() { ensure_loaded(); return s_.top; }
-void Form::set_Left(int twips) { ensure_loaded(); s_.left = twips; notify(); }
-void Form::set_Top(int twips) { ensure_loaded(); s_.top = twips; notify(); }
+void Form::set_Left(int twips) { ensure_loaded(); s_.left = twips; notify(); placed(); }
+void Form::set_Top(int twips) { ensure_loaded(); s_.top = twips; notify(); placed(); }
 void Form::Move(int left_twips, int top_twips) {
     ensure_loaded();
     s_.left = left_twips;
     s_.top = top_twips;
     notify();
+    placed();
 }
 void Form::set_region(Ellipse e) { ensure_loaded(); s_.region = e; notify(); }
 const std::u16string& Form::Caption() { ensure_loaded(); return s_.caption; }

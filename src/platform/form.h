@@ -108,6 +108,9 @@ public:
     virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
     virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
     virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    // The window may stand elsewhere now: a write of Left or Top, a Move (the
+    // view's reports of real moves and of screen changes included), a Show.
+    virtual void placed() {}
 
     // ---- user input, as the view or the test driver feeds it ----
     // A typed character: key preview (may change or cancel it), then the

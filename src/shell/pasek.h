@@ -17,4 +17,7 @@ public:
     explicit pasek(platform::Application& app);
     platform::Timer Timer1{*this, pasek_design::Timer1};
     void Timer1_Timer();
+
+protected:
+    void placed() override;
 };

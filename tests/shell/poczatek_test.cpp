@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/test_driver.h"
 #include "shell/pasek.h"
 
@@ -96,6 +99,41 @@ TEST_F(StartUp, TheTaskbarWindowParksOffTheScreenAtItsFirstTick) {
     drive.advance(100);
     EXPECT_EQ(bar.Left(), 112233);
     EXPECT_EQ(bar.Top(), 112233);
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// An idle program sleeps: once parked, the taskbar window's timer stops, and
+// whatever may move the window wakes it to park it again.
+TEST_F(StartUp, TheTaskbarWindowsTimerSleepsOnceParkedAndWakesForAMove) {
+    start.Show();
+    drive.advance(2000 + 20);
+    ASSERT_EQ(bar.Left(), pasek_design::parked);
+    EXPECT_FALSE(bar.Timer1.running()) << "the tick that finds it parked stops the timer";
+    EXPECT_FALSE(app.next_timer_due()) << "no timer is left to wake the idle program";
+    EXPECT_EQ(bar.Timer1.Interval(), 10);
+
+    struct Wake {
+        const char* what;
+        std::function<void(pasek&)> act;
+    };
+    const std::vector<Wake> wakes = {
+        {"a write of Left", [](pasek& b) { b.set_Left(300); }},
+        {"a write of Top", [](pasek& b) { b.set_Top(-45); }},
+        {"a Move, as the view reports a real move", [](pasek& b) { b.Move(1500, 1500); }},
+        {"a Move to where it stands, as the view reports a screen change",
+         [](pasek& b) { b.Move(pasek_design::parked, pasek_design::parked); }},
+        {"a Show, as every window's load does", [](pasek& b) { b.Show(); }},
+    };
+    for (const Wake& w : wakes) {
+        w.act(bar);
+        EXPECT_TRUE(bar.Timer1.running()) << w.what;
+        drive.advance(10);
+        EXPECT_EQ(bar.Left(), pasek_design::parked) << w.what;
+        EXPECT_EQ(bar.Top(), pasek_design::parked) << w.what;
+        drive.advance(10);
+        EXPECT_FALSE(bar.Timer1.running()) << w.what;
+        EXPECT_FALSE(app.next_timer_due()) << w.what;
+    }
     EXPECT_EQ(app.handler_errors(), 0);
 }
 

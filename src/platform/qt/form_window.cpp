@@ -209,14 +209,32 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) { feed_mouse(2, e); }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (!form_.is_shown()) return;
-    const bool placing = !placed_ && isVisible() && e->spontaneous();
-    if (!placing && (!system_move_ || !e->spontaneous())) return;
+    if (!form_.is_shown() || !e->spontaneous()) return;
+    const bool placing = !placed_ && isVisible();
+    // A window manager that moves the taskbar window on its own is reported,
+    // so the form can park it again; a manager that keeps putting it at the
+    // same place is reported once, or the two would move it back and forth.
+    const bool moved_by_manager = form_.design().taskbar_only && e->pos() != reported_;
+    if (!placing && !system_move_ && !moved_by_manager) return;
     placed_ = true;
+    report_place(e->pos());
+}
+
+void FormWindow::report_place(QPoint at) {
+    reported_ = at;
     const FormState& s = form_.state();
-    const int left = e->pos().x() * twips_per_pixel, top = e->pos().y() * twips_per_pixel;
-    if (left / twips_per_pixel != s.left / twips_per_pixel || top / twips_per_pixel != s.top / twips_per_pixel)
-        form_.Move(left, top);
+    const bool moved = at.x() != s.left / twips_per_pixel || at.y() != s.top / twips_per_pixel;
+    if (moved) form_.Move(at.x() * twips_per_pixel, at.y() * twips_per_pixel);
+}
+
+void FormWindow::screen_changed() {
+    if (!form_.is_shown()) return;
+    // Where the window stands now, which the change may have moved; the form
+    // hears of it even when it stands where it did.
+    reported_ = pos();
+    const FormState& s = form_.state();
+    const bool moved = pos().x() != s.left / twips_per_pixel || pos().y() != s.top / twips_per_pixel;
+    form_.Move(moved ? pos().x() * twips_per_pixel : s.left, moved ? pos().y() * twips_per_pixel : s.top);
 }
 
 // The windows close only through their own keys.

@@ -30,6 +30,8 @@ public:
     bool shown() const { return shown_; }
     void hide_window();
     void bring_to_front();
+    // The screens changed: the form hears where its window stands.
+    void screen_changed();
     // Runs once, after the next paint reached the screen.
     void after_next_paint(std::function<void()> f) { after_paint_ = std::move(f); }
     // Runs when the user asks a taskbar-only window to the front (its button).
@@ -52,6 +54,8 @@ private:
     void sync_all();
     void feed_mouse(int phase, QMouseEvent* e);
     void update_surface_paths();
+    // Tells the form where the system put the window.
+    void report_place(QPoint at);
 
     Form& form_;
     const PicturePainter& pictures_;
@@ -61,6 +65,7 @@ private:
     bool shown_ = false;
     bool system_move_ = false;         // the window manager is moving the window
     bool placed_ = true;               // false until the system placed a window it places
+    QPoint reported_{-1, -1};          // the place last reported to the form
     std::function<void()> after_paint_;
     std::function<void()> taskbar_click_;
 

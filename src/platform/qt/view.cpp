@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -68,6 +69,17 @@ View::View(Application& app, PicturePainter pictures) : app_(app), pictures_(std
     // Keys typed into a focused child never reach a filter on the top-level
     // window, so the view watches the application.
     qApp->installEventFilter(this);
+    // The form of every shown window hears of a change of the screens.
+    auto watch = [this](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, this, [this] { screens_changed(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        screens_changed();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, this, [this] { screens_changed(); });
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { screens_changed(); });
     app_.set_observer(this);
     for (auto& f : app_.forms()) dirty_[f.get()].form = true;
     request_sync();
@@ -108,6 +120,12 @@ void View::program_ended() {
     timer_.stop();
     for (auto& [form, w] : windows_)
         if (w) w->hide_window();
+}
+
+void View::screens_changed() {
+    if (app_.ended()) return;
+    for (auto& [form, w] : windows_)
+        if (w && w->shown()) w->screen_changed();
 }
 
 void View::request_sync() {

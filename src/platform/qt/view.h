@@ -46,6 +46,7 @@ private:
     void program_ended() override;
 
     void request_sync();
+    void screens_changed();
     // Brings one form's window to the model; true when the window was shown now.
     bool sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls);
     FormWindow* make_window(Form& f);

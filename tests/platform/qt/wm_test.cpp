@@ -87,6 +87,8 @@ struct Desktop : ::testing::Test {
 TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
     start.Show();
     settle(300);
+    // A window manager that has only just started may take a moment more.
+    QTest::qWaitFor([&] { return probe::active_window() == id(start); }, 2000);
     EXPECT_EQ(probe::active_window(), id(start));
     fakes.clock.set(2000);
     settle(400);
@@ -110,6 +112,30 @@ TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
     ASSERT_TRUE(main().is_shown());
     EXPECT_EQ(probe::active_window(), id(main())) << "after F1";
     EXPECT_FALSE(probe::viewable(bar_id));
+}
+
+// An idle program sleeps under a window manager too: the taskbar window's
+// timer stops once parked, even where the manager keeps the window elsewhere,
+// and a move the manager makes wakes it to park the window again.
+TEST_F(Desktop, TheTaskbarWindowsTimerSleepsAndAMoveByTheManagerWakesIt) {
+    start_program();
+    auto tick = [this] {
+        fakes.clock.set(fakes.clock.now_ms() + 10);
+        settle(100);
+    };
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_FALSE(bar.Timer1.running()) << "asleep after the hand-over";
+    EXPECT_EQ(bar.state().left, pasek_design::parked);
+    settle(300);
+    EXPECT_FALSE(bar.Timer1.running()) << "the manager's answers do not wake it again and again";
+
+    ASSERT_TRUE(probe::xdotool({"windowmove", QString::number(id(bar)), "200", "300"}));
+    settle(300);
+    EXPECT_TRUE(bar.Timer1.running()) << "a move by the manager wakes it";
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_FALSE(bar.Timer1.running());
+    EXPECT_EQ(bar.state().left, pasek_design::parked);
+    EXPECT_EQ(bar.state().top, pasek_design::parked);
 }
 
 TEST_F(Desktop, AWindowShownAgainComesToTheFront) {
