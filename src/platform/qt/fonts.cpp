@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace platform::qt {
 
@@ -54,10 +55,22 @@ void pin_font_families() {
 }
 
 QFont qt_font(const Font& f) {
+    // Every family is the pinned one, so a font is its size and weight; each
+    // is made once.
+    struct Made {
+        double size;
+        bool bold;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    const double size = f.size > 0 ? f.size : 8.25;
+    for (const Made& m : made)
+        if (m.size == size && m.bold == f.bold) return m.font;
     QFont q(pinned_family);
     q.setFamilies(QStringList{pinned_family});
-    q.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    q.setPointSizeF(size);
     q.setBold(f.bold);
+    if (made.size() < 64) made.push_back({size, f.bold, q});
     return q;
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/input.h"
 #include "platform/qt/x11.h"
@@ -31,14 +32,9 @@ FormWindow::FormWindow(Form& form, const PicturePainter& pictures)
     // Lightweight controls first, so every windowed one stacks above them.
     for (bool lightweight : {true, false})
         for (Control* c : form.controls())
-            if (is_lightweight(c->kind()) == lightweight)
-                if (ControlWidget* w = make_control_widget(*c, this, pictures_)) widgets_[c] = w;
-    // A control whose group is a frame of the form stands inside that frame.
-    for (auto& [c, w] : widgets_) {
-        if (c->design().group.empty()) continue;
-        for (const Control* frame : form.controls())
-            if (frame->kind() == ControlKind::frame && frame->name() == c->design().group) w->set_container(frame);
-    }
+            if (is_lightweight(c->kind()) == lightweight && c->kind() != ControlKind::timer &&
+                c->kind() != ControlKind::menu && c->kind() != ControlKind::menu_item)
+                stacking_.push_back(c);
     if (!form.design().icon.empty() && pictures_) {
         QPixmap icon(32, 32);
         icon.fill(Qt::transparent);
@@ -55,13 +51,47 @@ ControlWidget* FormWindow::widget_of(const Control& c) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
+bool FormWindow::drawing_on_surface() const { return !form_.surface_state().ops().empty(); }
+
+// A control that draws nothing gets its widget only once a change makes it draw.
+void FormWindow::sync_control(Control& c) {
+    if (ControlWidget* w = widget_of(c)) {
+        w->sync();
+        return;
+    }
+    if (!draws_something(c, form_.design().back_colour, drawing_on_surface())) return;
+    ControlWidget* w = make_control_widget(c, this, pictures_);
+    if (!w) return;
+    widgets_[&c] = w;
+    // A control whose group is a frame of the form stands inside that frame.
+    if (!c.design().group.empty())
+        for (const Control* frame : form_.controls())
+            if (frame->kind() == ControlKind::frame && frame->name() == c.design().group) w->set_container(frame);
+    // Below the widget of the next control in the stacking order, if any.
+    auto at = std::find(stacking_.begin(), stacking_.end(), &c);
+    for (auto next = at == stacking_.end() ? at : at + 1; next != stacking_.end(); ++next)
+        if (ControlWidget* above = widget_of(**next)) {
+            w->widget()->stackUnder(above->widget());
+            break;
+        }
+    w->sync();
+}
+
+Control* FormWindow::control_without_widget_at(QPoint at) const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        const Props& p = (*it)->props();
+        if (!is_lightweight((*it)->kind()) || widget_of(**it) || !p.visible) continue;
+        if (QRect(p.left, p.top, p.width, p.height).contains(at)) return *it;
+    }
+    return nullptr;
+}
+
 void FormWindow::sync(bool form_changed, const std::vector<const Control*>& controls) {
     if (form_.generation() != generation_) {
         sync_all();
         return;
     }
-    for (const Control* c : controls)
-        if (ControlWidget* w = widget_of(*c)) w->sync();
+    for (const Control* c : controls) sync_control(const_cast<Control&>(*c));
     if (form_changed) sync_form();
 }
 
@@ -74,7 +104,7 @@ void FormWindow::sync_all() {
         placed_ = !form_.design().placed_by_system;
     }
     generation_ = form_.generation();
-    for (auto& [c, w] : widgets_) w->sync();
+    for (Control* c : stacking_) sync_control(*c);
     sync_form();
 }
 
@@ -96,7 +126,13 @@ void FormWindow::sync_form() {
     } else if (QWidget* f = focusWidget()) {
         f->clearFocus();
     }
-    if (form_.surface_state().ops().size() != ops_drawn_) update();
+    if (form_.surface_state().ops().size() != ops_drawn_) {
+        update();
+        // A label in the form's own colour hides the drawing under it.
+        if (ops_drawn_ == 0)
+            for (Control* c : stacking_)
+                if (!widget_of(*c)) sync_control(*c);
+    }
     if (shown_ && s.shows != shows_) bring_to_front();
 }
 
@@ -200,12 +236,30 @@ std::function<bool(QWindow&)>& FormWindow::system_move() {
     return start;
 }
 
+// Over a label that draws nothing the mouse is the label's, as it is over one
+// that draws: a press there and what follows until the release go to it.
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     system_move_ = false;
-    feed_mouse(0, e);
+    pressed_on_ = control_without_widget_at(e->position().toPoint());
+    if (!label_mouse(0, e)) feed_mouse(0, e);
 }
-void FormWindow::mouseMoveEvent(QMouseEvent* e) { feed_mouse(1, e); }
-void FormWindow::mouseReleaseEvent(QMouseEvent* e) { feed_mouse(2, e); }
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton) pressed_on_ = control_without_widget_at(e->position().toPoint());
+    if (!label_mouse(1, e)) feed_mouse(1, e);
+}
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (!label_mouse(2, e)) feed_mouse(2, e);
+    if (e->buttons() == Qt::NoButton) pressed_on_ = nullptr;
+}
+
+bool FormWindow::label_mouse(int phase, QMouseEvent* e) {
+    Control* c = pressed_on_;
+    if (!c) return false;
+    const Props& p = c->props();
+    const QPointF at = e->position() - QPointF(p.left, p.top);
+    feed_control_mouse(*c, phase, *e, at, QRectF(0, 0, p.width, p.height).contains(at), false);
+    return true;
+}
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);

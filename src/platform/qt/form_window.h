@@ -52,13 +52,20 @@ protected:
 private:
     void sync_form();
     void sync_all();
+    void sync_control(Control& c);
+    bool drawing_on_surface() const;
+    // The topmost visible label that has no widget (it draws nothing) under
+    // a point of the window: the mouse there is still the label's.
+    Control* control_without_widget_at(QPoint at) const;
     void feed_mouse(int phase, QMouseEvent* e);
+    bool label_mouse(int phase, QMouseEvent* e);
     void update_surface_paths();
     // Tells the form where the system put the window.
     void report_place(QPoint at);
 
     Form& form_;
     const PicturePainter& pictures_;
+    std::vector<Control*> stacking_;  // the controls that may show, back to front
     std::unordered_map<const Control*, ControlWidget*> widgets_;
     unsigned generation_ = 0;
     unsigned shows_ = 0;               // the form's Show count last brought to the front
@@ -66,6 +73,7 @@ private:
     bool system_move_ = false;         // the window manager is moving the window
     bool placed_ = true;               // false until the system placed a window it places
     QPoint reported_{-1, -1};          // the place last reported to the form
+    Control* pressed_on_ = nullptr;    // the label without a widget that has the mouse
     std::function<void()> after_paint_;
     std::function<void()> taskbar_click_;
 

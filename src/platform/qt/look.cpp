@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace platform::qt {
 
@@ -22,19 +23,45 @@ const QPalette& standard_palette(const QStyle* style) {
     }
     return cached;
 }
-}  // namespace
 
-void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
-    QPalette pal = standard_palette(w.style());
+QPalette make_palette(const QStyle* style, Colour fore_colour, Colour back_colour, QPalette::ColorRole fore,
+                      QPalette::ColorRole back) {
+    QPalette pal = standard_palette(style);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        if (p.fore_colour != default_colour) pal.setColor(g, fore, qt_colour(p.fore_colour));
-        if (p.back_colour != default_colour) pal.setColor(g, back, qt_colour(p.back_colour));
+        if (fore_colour != default_colour) pal.setColor(g, fore, qt_colour(fore_colour));
+        if (back_colour != default_colour) pal.setColor(g, back, qt_colour(back_colour));
     }
     // A disabled box or list keeps its own back colour only where it is not a
     // field to type in: labels, keys and frames stay as designed.
-    if (back != QPalette::Base && p.back_colour != default_colour)
-        pal.setColor(QPalette::Disabled, back, qt_colour(p.back_colour));
-    if (pal != w.palette()) w.setPalette(pal);
+    if (back != QPalette::Base && back_colour != default_colour)
+        pal.setColor(QPalette::Disabled, back, qt_colour(back_colour));
+    return pal;
+}
+}  // namespace
+
+void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
+    // A control in the system's colours keeps the palette it inherits.
+    const bool own = p.fore_colour != default_colour || p.back_colour != default_colour;
+    if (!own && !w.testAttribute(Qt::WA_SetPalette)) return;
+    // A window has only a few distinct colourings: each palette is made once
+    // and shared by every control coloured alike.
+    struct Made {
+        const QStyle* style;
+        Colour fore_colour, back_colour;
+        QPalette::ColorRole fore, back;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const QStyle* style = w.style();
+    for (const Made& m : made)
+        if (m.style == style && m.fore_colour == p.fore_colour && m.back_colour == p.back_colour &&
+            m.fore == fore && m.back == back) {
+            w.setPalette(m.palette);
+            return;
+        }
+    const QPalette palette = make_palette(style, p.fore_colour, p.back_colour, fore, back);
+    if (made.size() < 64) made.push_back({style, p.fore_colour, p.back_colour, fore, back, palette});
+    w.setPalette(palette);
 }
 
 void draw_edge(QPainter& p, const QRect& r, Edge edge) {

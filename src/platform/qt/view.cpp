@@ -338,27 +338,23 @@ bool View::mouse_event(QObject* watched, QEvent* event) {
     Control& c = cw->control();
     QWidget* w = cw->widget();
     const QPointF at = w->mapFromGlobal(e->globalPosition());
-    const int shift = shift_state(e->modifiers());
     const bool middle = e->button() == Qt::MiddleButton;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        c.user_mouse(0, button_code(e->button()), shift, at.x(), at.y());
+        feed_control_mouse(c, 0, *e, at, true, cw->clicks_itself());
         return middle && cw->edits_text();
     case QEvent::MouseMove:
-        c.user_mouse(1, button_code(static_cast<Qt::MouseButton>(static_cast<int>(e->buttons() & 7))), shift,
-                     at.x(), at.y());
+        feed_control_mouse(c, 1, *e, at, true, cw->clicks_itself());
         return false;
     case QEvent::MouseButtonRelease:
-        c.user_mouse(2, button_code(e->button()), shift, at.x(), at.y());
+        feed_control_mouse(c, 2, *e, at, w->rect().contains(at.toPoint()), cw->clicks_itself());
         // A middle click pastes the selection at the caret, as Ctrl+V does.
         if (middle && cw->edits_text()) {
             const QString t = QGuiApplication::clipboard()->text(QClipboard::Selection);
             if (!t.isEmpty()) c.form().user_paste(&c, model_text(t));
             return true;
         }
-        if (e->button() == Qt::LeftButton && !cw->clicks_itself() && w->rect().contains(at.toPoint()))
-            c.user_click();
         return false;
     default: return false;
     }

@@ -37,6 +37,15 @@ Qt::Alignment qt_alignment(int a) {
 
 QString shown(const Props& p) { return shown_text(p.font.name, p.caption); }
 
+// What a caption's look depends on: its text, its font and the room it has.
+bool caption_changed(const Props& p, const Props& was, bool all) {
+    return all || p.caption != was.caption || !(p.font == was.font) || p.width != was.width;
+}
+bool colours_changed(const Props& p, const Props& was, bool all) {
+    return all || p.fore_colour != was.fore_colour || p.back_colour != was.back_colour;
+}
+bool font_changed(const Props& p, const Props& was, bool all) { return all || !(p.font == was.font); }
+
 bool same_runs(const std::vector<Run>& a, const std::vector<Run>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Run& x, const Run& y) {
         return x.start == y.start && x.length == y.length && x.font == y.font;
@@ -58,14 +67,17 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
-    void sync_kind() override {
-        const Props& p = control().props();
-        const QString text = shown(p);
-        setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
-        setText(breaking_only_at_blanks(text));
-        setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
-        setAutoFillBackground(p.back_colour != default_colour);
-        set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            const QString text = shown(p);
+            setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
+            setText(breaking_only_at_blanks(text));
+        }
+        if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
+        if (colours_changed(p, was, all)) {
+            setAutoFillBackground(p.back_colour != default_colour);
+            set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+        }
     }
     // A press on a label is the label's, never the window's background.
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
@@ -85,12 +97,13 @@ public:
     bool clicks_itself() const override { return true; }
 
 protected:
-    void sync_kind() override {
-        const Props& p = control().props();
-        const QString text = shown(p);
-        setFont(fitted_font(qt_font(p.font), text, p.width - 2 * edge_width - 2));
-        setText(text);
-        set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            const QString text = shown(p);
+            setFont(fitted_font(qt_font(p.font), text, p.width - 2 * edge_width - 2));
+            setText(text);
+        }
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
     }
     // A flat face in the design's back colour with a raised edge; the caption
     // centred on the whole key.
@@ -123,12 +136,13 @@ public:
     bool clicks_itself() const override { return true; }
 
 protected:
-    void sync_kind() override {
-        const Props& p = control().props();
-        setFont(qt_font(p.font));
-        setText(shown(p));
-        setChecked(option_.value_state());
-        set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            setFont(qt_font(p.font));
+            setText(shown(p));
+        }
+        if (isChecked() != option_.value_state()) setChecked(option_.value_state());
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::WindowText, QPalette::Window);
     }
 
 private:
@@ -143,13 +157,13 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
-    void sync_kind() override {
+    void sync_kind(const Props& p, const Props& was, bool all) override {
         const auto& r = picture_.region();
         const QRegion mask = r ? QRegion(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
                                          QRegion::Ellipse)
                                : QRegion();
         if (mask != this->mask()) mask.isEmpty() ? clearMask() : setMask(mask);
-        update();
+        if (colours_changed(p, was, all)) update();
     }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -175,14 +189,17 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
-    void sync_kind() override {
+    void sync_kind(const Props& p, const Props& was, bool all) override {
         const auto e = line_.ends_state();
-        const int w = std::max(1, line_.design().border_width);
-        const QRect box = QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
-                                QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
-                              .adjusted(0, 0, w, w);
-        setGeometry(box);
-        update();
+        const bool moved = all || e.x1 != ends_.x1 || e.y1 != ends_.y1 || e.x2 != ends_.x2 || e.y2 != ends_.y2;
+        if (moved) {
+            ends_ = e;
+            const int w = std::max(1, line_.design().border_width);
+            setGeometry(QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
+                              QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
+                            .adjusted(0, 0, w, w));
+        }
+        if (moved || colours_changed(p, was, all)) update();
     }
     void paintEvent(QPaintEvent*) override {
         const auto e = line_.ends_state();
@@ -197,6 +214,7 @@ protected:
 
 private:
     LineShape& line_;
+    LineShape::Ends ends_{};
 };
 
 // ---- boxes ----
@@ -237,11 +255,10 @@ protected:
         QPainter painter(this);
         draw_edge(painter, rect(), Edge::sunken);
     }
-    void sync_kind() override {
-        const Props& p = control().props();
-        setFont(qt_font(p.font));
-        setAlignment(qt_alignment(p.alignment) | Qt::AlignVCenter);
-        set_colours(*this, p, QPalette::Text, QPalette::Base);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignVCenter);
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         const QString t = shown_text(p.font.name, box_.text_state());
         if (t != text()) setText(t);
         int anchor, caret;
@@ -269,9 +286,8 @@ public:
     bool edits_text() const override { return true; }
 
 protected:
-    void sync_kind() override {
-        const Props& p = control().props();
-        set_colours(*this, p, QPalette::Text, QPalette::Base);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
         const QString shown = shown_rich_text(box_.text_state(), runs);
         if (shown != shown_ || !same_runs(runs, runs_)) {
@@ -410,12 +426,11 @@ public:
 protected:
     // A closed list changes only by a pick from the open list, which the model sees.
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
-    void sync_kind() override {
+    void sync_kind(const Props& p, const Props& was, bool all) override {
         // the edit part is a child: its signals are not blocked with the combo's
         const QSignalBlocker edit_blocked(lineEdit());
-        const Props& p = control().props();
-        setFont(qt_font(p.font));
-        set_colours(*this, p, QPalette::Text, QPalette::Base);
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         items_.follow(p.font.name);
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
         const QString t = shown_text(p.font.name, combo_.text_state());
@@ -442,10 +457,9 @@ public:
     bool clicks_itself() const override { return true; }
 
 protected:
-    void sync_kind() override {
-        const Props& p = control().props();
-        setFont(qt_font(p.font));
-        set_colours(*this, p, QPalette::Text, QPalette::Base);
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         items_.follow(p.font.name);
         if (currentIndex().row() != list_.list_index_state()) setCurrentIndex(items_.index(list_.list_index_state()));
     }
@@ -461,9 +475,11 @@ void ControlWidget::sync() {
     QWidget* w = widget();
     const QSignalBlocker block(w);
     const Props& p = control_.props();
-    const bool line = control_.kind() == ControlKind::line;
+    const bool all = !synced_;
     const QRect g(p.left, p.top, p.width, p.height);
-    if (!line && w->geometry() != g) w->setGeometry(g);
+    if (control_.kind() != ControlKind::line &&
+        (all || p.left != shown_.left || p.top != shown_.top || p.width != shown_.width || p.height != shown_.height))
+        w->setGeometry(g);
     if (container_) {
         // A control in a frame is clipped to the frame's inside, so the
         // frame's outline stays whole.
@@ -472,11 +488,20 @@ void ControlWidget::sync() {
         const QRegion clip(inside.translated(-g.topLeft()));
         if (w->mask() != clip) w->setMask(clip);
     }
-    if (w->isEnabled() != p.enabled) w->setEnabled(p.enabled);
-    const QString tip = QString::fromStdU16String(p.tooltip);
-    if (w->toolTip() != tip) w->setToolTip(tip);
-    sync_kind();
-    if (w->isVisibleTo(w->parentWidget()) != p.visible) w->setVisible(p.visible);
+    if (all || p.enabled != shown_.enabled) w->setEnabled(p.enabled);
+    if (all || p.tooltip != shown_.tooltip) w->setToolTip(QString::fromStdU16String(p.tooltip));
+    sync_kind(p, shown_, all);
+    if (all || p.visible != shown_.visible) w->setVisible(p.visible);
+    shown_ = p;
+    synced_ = true;
+}
+
+bool draws_something(const Control& c, Colour form_back, bool drawing_below) {
+    const Props& p = c.props();
+    if (!p.visible) return false;
+    if (c.kind() != ControlKind::label) return true;
+    const bool own_colour = p.back_colour != default_colour && (p.back_colour != form_back || drawing_below);
+    return !p.caption.empty() || !p.tooltip.empty() || own_colour;
 }
 
 ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {

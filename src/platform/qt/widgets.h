@@ -24,7 +24,8 @@ public:
     virtual ~ControlWidget() = default;
     Control& control() const { return control_; }
     virtual QWidget* widget() = 0;
-    // The widget shows the model's state; pushing it in raises no input.
+    // The widget shows the model's state; pushing it in raises no input, and
+    // only what changed since the last sync is set.
     void sync();
     // Whether the widget reports the user's click itself (buttons, lists).
     virtual bool clicks_itself() const { return false; }
@@ -34,15 +35,26 @@ public:
     void set_container(const Control* frame) { container_ = frame; }
 
 protected:
-    virtual void sync_kind() = 0;
+    // The kind's own part of the sync. `was` is what the widget shows of the
+    // shared properties; `all` is true at the first sync, when it shows
+    // nothing of the control yet.
+    virtual void sync_kind(const Props& p, const Props& was, bool all) = 0;
 
 private:
     Control& control_;
     const Control* container_ = nullptr;
+    Props shown_;
+    bool synced_ = false;
 };
 
 // Makes the widget of a control; null for kinds that show nothing (timers, menus).
 ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures);
+
+// Whether the control draws anything now on a form with this back colour: a
+// hidden control does not, nor does a label with no caption, no tooltip and
+// no colour of its own (the form's own is none, unless there is a drawing
+// under it). Such a control needs no widget until a change makes it draw.
+bool draws_something(const Control& c, Colour form_back, bool drawing_below);
 
 // The control widget that `o` belongs to (itself or a parent), stopping at
 // the top-level window; null if none.
