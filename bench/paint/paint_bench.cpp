@@ -1,5 +1,3 @@
-#define EQUALS_RUNS 40
-
 // What a user of the running program waits for, seen from the X server:
 //  - first_frame: process start to the start-up window's first frame, against
 //    a window with one QLabel, the two started in turn;
@@ -14,7 +12,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <time.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,7 +155,7 @@ public:
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { read_events(); });
         // The main window is built ahead 300 ms in; the start-up timer fires at 2 s.
         QTimer::singleShot(1000, [this] { before_handover(); });
-        QTimer::singleShot(600000, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     }
 
 private:
@@ -211,12 +208,11 @@ private:
 
     void equals_done() {
         const double cpu = thread_cpu_ms() - cpu_at_press_;
-        { rusage u{}; getrusage(RUSAGE_THREAD, &u); static double lu=0, ls=0; double nu=u.ru_utime.tv_sec*1e3+u.ru_utime.tv_usec/1e3, ns=u.ru_stime.tv_sec*1e3+u.ru_stime.tv_usec/1e3; std::fprintf(stderr, "user %.3f sys %.3f\n", nu-lu, ns-ls); lu=nu; ls=ns; }
         read_events();
         waiting_ = false;
         if (first_)
             std::fprintf(out_, "equals %f %f %f\n", cpu, ms_between(pressed_, *first_), ms_between(pressed_, *last_));
-        if (++equals_ < EQUALS_RUNS) {
+        if (++equals_ < 30) {
             QTimer::singleShot(50, [this] { press_equals(); });
             return;
         }
