@@ -2,7 +2,8 @@
 //  - first_frame: process start to the start-up window's first frame, against
 //    a window with one QLabel, the two started in turn;
 //  - handover: the start-up timer firing to the main window's first frame;
-//  - equals: Enter with a 100-character expression to the new frame;
+//  - equals: Enter with a 100-character expression to the new frame, against
+//    Enter putting a new number into a QLabel;
 //  - idle_minute: CPU time and wake-ups of a minute of idling after the
 //    hand-over, and the memory with the main window open, against the QLabel
 //    window idling beside it.
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -135,8 +138,9 @@ void first_frame(benchmark::State& state) {
 }
 
 // ---------------------------------------------------------------------------
-// handover and equals: measured inside a fresh program started as main()
-// starts it, which reports on fd 3.
+// handover and equals: measured inside fresh processes, which report on fd 3:
+// the program started as main() starts it, and a window with one QLabel
+// whose text Enter changes.
 
 // 100 characters with RND first, so that every "=" shows a new result.
 std::u16string expression() {
@@ -145,17 +149,93 @@ std::u16string expression() {
     return text + u"1+2*3-4/56";
 }
 
-class Probe {
+// Presses Enter in a window, as the keyboard delivers it, again and again,
+// and times each frame it brings: complete when no drawing followed its last
+// piece for 50 ms. The thread's CPU time over those 50 ms is what the key,
+// the window's update, the paint and its flush cost.
+class EnterFrames {
 public:
-    explicit Probe(FILE* out) : out_(out) {
+    EnterFrames(DamageWatch& watch, FILE* out, const char* name) : watch_(watch), out_(out), name_(name) {}
+
+    void start(QWidget& window, int presses) {
+        window_ = &window;
+        id_ = static_cast<xcb_window_t>(window.winId());
+        left_ = presses;
+        watch_.watch(id_);
+        watch_.sync();
+        QTimer::singleShot(200, [this] { press(); });
+    }
+    void seen(const DamageWatch::Event& e) {
+        if (!waiting_ || e.kind != DamageWatch::Event::damaged || e.window != id_) return;
+        if (!first_) first_ = e.at;
+        last_ = e.at;
+    }
+    std::function<void()> read_events;
+
+private:
+    void press() {
+        first_.reset();
+        last_.reset();
+        waiting_ = true;
+        pressed_ = Clock::now();
+        cpu_at_press_ = thread_cpu_ms();
+        QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QTimer::singleShot(50, [this] { done(); });
+    }
+    void done() {
+        const double cpu = thread_cpu_ms() - cpu_at_press_;
+        if (read_events) read_events();
+        waiting_ = false;
+        if (first_)
+            std::fprintf(out_, "%s %f %f %f\n", name_, cpu, ms_between(pressed_, *first_), ms_between(pressed_, *last_));
+        if (--left_ > 0) {
+            QTimer::singleShot(50, [this] { press(); });
+            return;
+        }
+        std::fflush(out_);
+        QCoreApplication::exit(0);
+    }
+
+    DamageWatch& watch_;
+    FILE* out_;
+    const char* name_;
+    QWidget* window_ = nullptr;
+    xcb_window_t id_ = 0;
+    int left_ = 0;
+    bool waiting_ = false;
+    Clock::time_point pressed_;
+    std::optional<Clock::time_point> first_, last_;
+    double cpu_at_press_ = 0;
+};
+
+// Reads the damage connection whenever it has something.
+class Watching {
+public:
+    explicit Watching(std::function<void(const DamageWatch::Event&)> seen) : seen_(std::move(seen)) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { read(); });
+    }
+    DamageWatch& watch() { return watch_; }
+    void read() {
+        while (auto e = watch_.poll_event()) seen_(*e);
+    }
+
+private:
+    DamageWatch watch_;
+    QSocketNotifier notifier_{watch_.fd(), QSocketNotifier::Read};
+    std::function<void(const DamageWatch::Event&)> seen_;
+};
+
+class ProgramProbe {
+public:
+    explicit ProgramProbe(FILE* out) : out_(out) {
         numerion::prepare_qt();
         view_ = std::make_unique<platform::qt::View>(app_, draw_picture);
         numerion::start(app_, *view_);
-        notifier_ = std::make_unique<QSocketNotifier>(watch_.fd(), QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { read_events(); });
+        equals_.read_events = [this] { watching_.read(); };
         // The main window is built ahead 300 ms in; the start-up timer fires at 2 s.
         QTimer::singleShot(1000, [this] { before_handover(); });
-        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     }
 
 private:
@@ -163,92 +243,83 @@ private:
 
     void before_handover() {
         main_id_ = static_cast<xcb_window_t>(main_window().winId());
-        watch_.watch(main_id_);
-        watch_.sync();
+        watching_.watch().watch(main_id_);
+        watching_.watch().sync();
         const auto due = app_.next_timer_due();
         if (!due) QCoreApplication::exit(1);
         fires_at_ = Clock::time_point(std::chrono::milliseconds(*due));
-        read_events();
+        watching_.read();
     }
 
-    void read_events() {
-        while (auto e = watch_.poll_event()) {
-            if (e->kind != DamageWatch::Event::damaged || e->window != main_id_) continue;
-            if (!handed_over_) {
-                handed_over_ = true;
-                std::fprintf(out_, "handover_ms %f\n", ms_between(fires_at_, e->at));
-                QTimer::singleShot(500, [this] { prepare_equals(); });
-            } else if (waiting_) {
-                if (!first_) first_ = e->at;
-                last_ = e->at;
-            }
-        }
-    }
-
-    void prepare_equals() {
-        auto& p = static_cast<numerion::program&>(app_.form(u"program"));
-        p.Text1.set_Text(expression());
-        QTimer::singleShot(200, [this] { press_equals(); });
-    }
-
-    // Enter as the keyboard delivers it; the frame is complete when no
-    // drawing followed its last piece for 50 ms. The thread's CPU time over
-    // those 50 ms is what the key, the sync, the paint and its flush cost.
-    void press_equals() {
-        first_.reset();
-        last_.reset();
-        waiting_ = true;
-        QWidget& w = main_window();
-        pressed_ = Clock::now();
-        cpu_at_press_ = thread_cpu_ms();
-        QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
-        QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
-        QTimer::singleShot(50, [this] { equals_done(); });
-    }
-
-    void equals_done() {
-        const double cpu = thread_cpu_ms() - cpu_at_press_;
-        read_events();
-        waiting_ = false;
-        if (first_)
-            std::fprintf(out_, "equals %f %f %f\n", cpu, ms_between(pressed_, *first_), ms_between(pressed_, *last_));
-        if (++equals_ < 30) {
-            QTimer::singleShot(50, [this] { press_equals(); });
-            return;
-        }
-        std::fflush(out_);
-        QCoreApplication::exit(0);
+    void seen(const DamageWatch::Event& e) {
+        if (handed_over_) return equals_.seen(e);
+        if (e.kind != DamageWatch::Event::damaged || e.window != main_id_) return;
+        handed_over_ = true;
+        std::fprintf(out_, "handover_ms %f\n", ms_between(fires_at_, e.at));
+        QTimer::singleShot(500, [this] {
+            static_cast<numerion::program&>(app_.form(u"program")).Text1.set_Text(expression());
+            equals_.start(main_window(), 30);
+        });
     }
 
     FILE* out_;
     platform::qt::DesktopServices services_;
     platform::Application app_{services_.services()};
     std::unique_ptr<platform::qt::View> view_;
-    DamageWatch watch_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    Watching watching_{[this](const DamageWatch::Event& e) { seen(e); }};
+    EnterFrames equals_{watching_.watch(), out_, "equals"};
     xcb_window_t main_id_ = 0;
-    Clock::time_point fires_at_, pressed_;
-    std::optional<Clock::time_point> first_, last_;
-    double cpu_at_press_ = 0;
-    bool handed_over_ = false, waiting_ = false;
-    int equals_ = 0;
+    Clock::time_point fires_at_;
+    bool handed_over_ = false;
 };
 
-int run_probe(int argc, char** argv) {
+// The yardstick for "=": Enter puts a new number into a QLabel.
+class LabelProbe : public QObject {
+public:
+    explicit LabelProbe(FILE* out) : out_(out) {
+        label_.resize(667, 667);
+        label_.installEventFilter(this);
+        label_.show();
+        QTimer::singleShot(500, [this] { enter_.start(label_, 30); });
+        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+        enter_.read_events = [this] { watching_.read(); };
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return)
+            label_.setText(QString::number(++presses_ * 7919.123456789, 'f', 10));
+        return false;
+    }
+
+private:
+    FILE* out_;
+    QLabel label_{QStringLiteral("NUMERION")};
+    int presses_ = 0;
+    Watching watching_{[this](const DamageWatch::Event& e) { enter_.seen(e); }};
+    EnterFrames enter_{watching_.watch(), out_, "label_equals"};
+};
+
+int run_probe(int argc, char** argv, bool label) {
     QApplication qt(argc, argv);
     FILE* out = fdopen(3, "w");
     if (!out) return 2;
-    Probe probe(out);
+    if (label) {
+        LabelProbe probe(out);
+        return QApplication::exec();
+    }
+    ProgramProbe probe(out);
     return QApplication::exec();
 }
 
 // Runs the probe in fresh processes; every line it reports, by its first word.
+// The two kinds of probe take turns.
 std::map<std::string, std::vector<std::vector<double>>> probe_runs(int runs) {
     std::map<std::string, std::vector<std::vector<double>>> lines;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < 2 * runs; ++i) {
         int fds[2];
         if (pipe(fds) != 0) break;
-        const pid_t pid = spawn({self_path, "--probe"}, fds[1]);
+        const pid_t pid = spawn({self_path, i % 2 ? "--label-probe" : "--probe"}, fds[1]);
         close(fds[1]);
         std::string text;
         char buf[4096];
@@ -285,8 +356,10 @@ void handover_and_equals(benchmark::State& state) {
     state.counters["handover_ms"] = median(column(lines["handover_ms"], 0));
     state.counters["handover_worst_ms"] = std::ranges::max(column(lines["handover_ms"], 0));
     state.counters["equals_cpu_ms"] = median(column(lines["equals"], 0));
-    state.counters["equals_first_draw_ms"] = median(column(lines["equals"], 1));
     state.counters["equals_frame_ms"] = median(column(lines["equals"], 2));
+    state.counters["qlabel_cpu_ms"] = median(column(lines["label_equals"], 0));
+    state.counters["qlabel_frame_ms"] = median(column(lines["label_equals"], 2));
+    state.counters["equals_frame_ratio"] = median(column(lines["equals"], 2)) / median(column(lines["label_equals"], 2));
 }
 
 // ---------------------------------------------------------------------------
@@ -359,7 +432,8 @@ int main(int argc, char** argv) {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     self_path = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : argv[0];
-    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0) return run_probe(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0) return run_probe(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--label-probe") == 0) return run_probe(argc, argv, true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
