@@ -75,16 +75,41 @@ void draw_edge(QPainter& p, const QRect& r, Edge edge) {
                     : edge == Edge::sunken ? Lines{shadow, white, dark, light}
                                            : Lines{dark, white, shadow, light};
     const QRect o = r, i = r.adjusted(1, 1, -1, -1);
+    // One-pixel rectangles rather than lines: the same pixels, at a fraction
+    // of the cost, and a window has a hundred keys to draw.
     auto frame = [&p](const QRect& q, const QColor& tl, const QColor& br) {
-        p.setPen(tl);
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(br);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), tl);
+        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), tl);
+        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
+        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
     };
     frame(o, l.outer_tl, l.outer_br);
     frame(i, l.inner_tl, l.inner_br);
+}
+
+void PreparedCaption::prepare(const QString& text, const QFont& font) {
+    text_.setText(text);
+    text_.setTextFormat(Qt::PlainText);
+    text_.prepare(QTransform(), font);
+    const QFontMetricsF m(font);
+    width_ = m.horizontalAdvance(text);
+    height_ = m.ascent() + m.descent();
+}
+
+void PreparedCaption::draw(QPainter& p, const QRect& r, Qt::Alignment alignment) const {
+    if (text_.text().isEmpty()) return;
+    const qreal x = alignment & Qt::AlignRight     ? r.width() - width_
+                    : alignment & Qt::AlignHCenter ? (r.width() - width_) / 2
+                                                   : 0;
+    const qreal y = alignment & Qt::AlignVCenter ? (r.height() - height_) / 2 : 0;
+    // drawText keeps to its rectangle.
+    const bool clip = width_ > r.width() || height_ > r.height();
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    p.drawStaticText(QPointF(r.x() + x, r.y() + y), text_);
+    if (clip) p.restore();
 }
 
 QFont fitted_font(const QFont& font, const QString& text, int width) {

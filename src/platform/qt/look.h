@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include "platform/control.h"
@@ -28,6 +29,21 @@ constexpr int edge_width = 2;
 // The font made smaller, if needed, so that the widest word of `text` fits
 // `width` pixels: the design's fonts are narrower than the face we draw with.
 QFont fitted_font(const QFont& font, const QString& text, int width);
+
+// A one-line caption laid out once and drawn at every paint with the very
+// pixels QPainter::drawText(rect, alignment, text) gives it: a window's first
+// frame draws a hundred captions, and laying each out again costs the most.
+class PreparedCaption {
+public:
+    void prepare(const QString& text, const QFont& font);
+    qreal width() const { return width_; }
+    // Left, centred or right; centred vertically or at the top.
+    void draw(QPainter& p, const QRect& r, Qt::Alignment alignment) const;
+
+private:
+    QStaticText text_;
+    qreal width_ = 0, height_ = 0;
+};
 
 // Lines break only at blanks, as the platform's labels do: never inside an
 // address such as "https://numerion.example/pomoc".

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <algorithm>
@@ -72,6 +74,7 @@ protected:
             const QString text = shown(p);
             setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
             setText(breaking_only_at_blanks(text));
+            prepare_caption();
         }
         if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
         if (colours_changed(p, was, all)) {
@@ -79,10 +82,35 @@ protected:
             set_colours(*this, p, QPalette::WindowText, QPalette::Window);
         }
     }
+    // A caption on one line is drawn from its prepared layout, with the
+    // pixels QLabel gives it; anything else QLabel draws itself.
+    void paintEvent(QPaintEvent* e) override {
+        if (!one_line_ || !isEnabled()) return QLabel::paintEvent(e);
+        QPainter painter(this);
+        QStyleOption opt;
+        opt.initFrom(this);
+        painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
+        painter.setFont(font());
+        caption_.draw(painter, contentsRect(), alignment());
+    }
     // A press on a label is the label's, never the window's background.
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    // Plain text that fits on one line of a label without a frame, where the
+    // layout QLabel would make is a single line at the top.
+    void prepare_caption() {
+        const QString t = text();
+        one_line_ = frameWidth() == 0 && !t.isEmpty() && !Qt::mightBeRichText(t) && !t.contains(QLatin1Char('\n')) &&
+                    !t.front().isSpace() && !t.back().isSpace();
+        if (!one_line_) return;
+        caption_.prepare(t, font());
+        one_line_ = caption_.width() <= contentsRect().width();
+    }
+    PreparedCaption caption_;
+    bool one_line_ = false;
 };
 
 // ---- keys ----
@@ -102,6 +130,10 @@ protected:
             const QString text = shown(p);
             setFont(fitted_font(qt_font(p.font), text, p.width - 2 * edge_width - 2));
             setText(text);
+            // One line: line breaks would show as blanks.
+            QString line = text;
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            caption_.prepare(line, font());
         }
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
     }
@@ -114,8 +146,11 @@ protected:
         painter.setFont(font());
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const int shift = isDown() ? 1 : 0;
-        painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text());
+        caption_.draw(painter, rect().translated(shift, shift), Qt::AlignCenter);
     }
+
+private:
+    PreparedCaption caption_;
 };
 
 class OptionWidget : public QRadioButton, public ControlWidget {
