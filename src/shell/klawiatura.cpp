@@ -31,10 +31,16 @@ void przepusc_tylko(int& KeyAscii, std::u16string_view allowed) {
 
 void formatuj_pole(platform::RichTextBox& box, const Restyle& style) {
     const std::u16string base(style.base_font), symbol(style.symbol_font);
-    box.set_SelFontName(base);
     const int caret = box.SelStart();
     const std::u16string text = box.Text();
     const int length = static_cast<int>(text.size());
+    if (style.per_character) {
+        box.set_SelFontName(base);
+    } else {
+        box.set_SelStart(0);
+        box.set_SelLength(length);
+        box.set_SelFontName(base);
+    }
     const Restyle::Step* step = nullptr;
     for (const Restyle::Step& s : style.steps) {
         if (length < s.below) {
@@ -50,7 +56,7 @@ void formatuj_pole(platform::RichTextBox& box, const Restyle& style) {
     }
     // Runs of characters of one font are formatted together: the same result as one
     // character at a time, without a selection per character.
-    for (int i = 0; i < length;) {
+    for (int i = 0; style.per_character && i < length;) {
         const bool is_symbol = style.symbol_chars.find(text[static_cast<std::size_t>(i)]) != std::u16string_view::npos;
         int j = i + 1;
         while (j < length &&

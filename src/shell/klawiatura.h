@@ -29,6 +29,9 @@ struct Restyle {
     std::initializer_list<Step> steps;   // texts longer than the last step keep their size
     std::u16string_view symbol_chars;    // drawn in the symbol font
     bool centred = false;                // result boxes
+    // false: one base font for the whole box and no bold or symbol signs of its own (a
+    // box that holds a name, not an expression)
+    bool per_character = true;
     std::u16string_view base_font = u"verdena";
     std::u16string_view symbol_font = u"symbol";
 };
