@@ -83,26 +83,6 @@ void kalkulator_maly::plus_Click() {
 }
 void kalkulator_maly::minus_Click() { plus_Click(); }
 
-wzory::wzory(platform::Application& app)
-    : RoundWindow(app, large(u"wzory"), platform::CloseBehaviour::ends_program),
-      tytul(*this, title_row(u"edytor wzorów", 667)),
-      powrot(*this, {.name = u"powrot", .left = 65, .top = 307, .width = 98, .height = 17, .caption = u"powrót",
-                     .font = pd::verdana_maly}),
-      koniec(*this, pd::koniec) {
-    powrot.Click = &wzory::powrot_Click;
-    koniec.Click = &wzory::koniec_Click;
-}
-
-// Neither window is unloaded: both keep what they hold.
-void wzory::powrot_Click() {
-    platform::Form& glowne = app().form(u"program");
-    glowne.Load();
-    glowne.set_Left(Left());
-    glowne.set_Top(Top());
-    glowne.Show();
-    Hide();
-}
-
 OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign design, std::u16string title)
     : RoundWindow(app, design, platform::CloseBehaviour::closes_own_window),
       tytul(*this, title_row(std::move(title), design.width)),
@@ -117,7 +97,6 @@ void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"statystyka", u"statystyka", 4);
     app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
     app.add<kalkulator_maly>();
-    app.add<wzory>();
     app.add<OknoDodatkowe>(platform::FormDesign{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,
                                                 .width = 325, .height = 325, .back_colour = pd::szary},
                            u"przelicznik jednostek");

@@ -38,17 +38,6 @@ public:
     void koniec_Click() { close_window(); }
 };
 
-// The formula editor: `powrot` shows the main window where the editor stands.
-class wzory : public platform::RoundWindow {
-public:
-    explicit wzory(platform::Application& app);
-    platform::Label tytul;
-    platform::Button powrot, koniec;
-    void Form_Load() override { make_round(); }
-    void powrot_Click();
-    void koniec_Click() { close_window(); }
-};
-
 // A window opened over the main window that closes only itself: the unit converter and
 // the graph window.
 class OknoDodatkowe : public platform::RoundWindow {

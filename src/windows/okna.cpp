@@ -1,5 +1,6 @@
 #include "windows/okna.h"
 
+#include "formula_editor/wzory.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -16,6 +17,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<wzory>();
     zastepcze::dodaj_wszystkie(app);
 }
 

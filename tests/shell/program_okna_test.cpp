@@ -2,6 +2,7 @@
 // menu and the web pages.
 #include "aplikacja.h"
 #include "shell/informacje.h"
+#include "formula_editor/wzory.h"
 #include "shell/zastepcze.h"
 
 namespace numerion::test {
@@ -111,7 +112,7 @@ TEST_F(ProgramOkna, EditorAndBackKeepEverything) {
     program& p = glowne();
     pisz("5+5\r");
     drive.click(p.dodajwzór);
-    auto& editor = app.get<zastepcze::wzory>();
+    auto& editor = app.get<wzory>();
     EXPECT_TRUE(editor.is_shown());
     EXPECT_TRUE(p.is_loaded());
     EXPECT_FALSE(p.is_shown());
