@@ -61,34 +61,11 @@ void wzory::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, narzedz
 
 // Back to the main window, where the editor stands; neither window is unloaded, so both
 // keep what they hold.
-void wzory::powrot_Click() {
-    platform::Form& glowne = app().form(u"program");
-    glowne.Load();
-    glowne.set_Left(Left());
-    glowne.set_Top(Top());
-    glowne.Show();
-    Hide();
-}
+void wzory::powrot_Click() { przejdz_zostawiajac(*this, app().form(u"program")); }
 
-void wzory::bok_Click(int) {
-    platform::Form& maly = app().form(u"kalkulator_maly");
-    maly.Load();
-    maly.Show();
-    Hide();
-    Unload();
-}
-
-void wzory::jednostkiq_Click() {
-    platform::Form& przelicznik = app().form(u"jednostki");
-    przelicznik.Load();
-    przelicznik.Show();
-}
-
-void wzory::wykresyq_Click() {
-    platform::Form& wykresy = app().form(u"wykresy");
-    wykresy.Load();
-    wykresy.Show();
-}
+void wzory::bok_Click(int) { przejdz_do_malego(*this); }
+void wzory::jednostkiq_Click() { pokaz_obok(app(), u"jednostki"); }
+void wzory::wykresyq_Click() { pokaz_obok(app(), u"wykresy"); }
 
 void wzory::aaaa_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void wzory::logo_Click() { otworz_strone(app(), strony::domowa); }

@@ -65,20 +65,7 @@ void wzory::Form_KeyPress(int& KeyAscii) {
         KeyAscii = 0;
         return;
     }
-    const int c = KeyAscii;
-    if (c >= u'1' && c <= u'9') we[c - u'0'].set_Value(true);
-    else if (c == u'0') we[10].set_Value(true);
-    else if (c >= u'a' && c <= u'z') ze[c - u'a' + 1].set_Value(true);
-    else if (c == u'+') ae[1].set_Value(true);
-    else if (c == u'-') ae[2].set_Value(true);
-    else if (c == u'*') ae[3].set_Value(true);
-    else if (c == u'/') ae[4].set_Value(true);
-    else if (c == u'.') ae[6].set_Value(true);
-    else if (c == u'^') ae[5].set_Value(true);
-    else if (c == u'(') ae[7].set_Value(true);
-    else if (c == u'M') ae[10].set_Value(true);
-    else if (c == u')') ae[8].set_Value(true);
-    else if (c == u'!') ae[9].set_Value(true);
+    nacisnij_klawisz_ukryty(KeyAscii, we, ae, ze);
 }
 void wzory::we_Click(int Index) { wstaw(cyfra(Index)); }
 void wzory::ae_Click(int Index) { wstaw(ae_znaki[Index - 1]); }

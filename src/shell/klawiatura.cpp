@@ -22,6 +22,24 @@ void wstaw_znak(platform::EditBase& box, std::u16string_view token) {
     }
 }
 
+bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Button>& we,
+                             platform::ControlArray<platform::Button>& ae,
+                             platform::ControlArray<platform::Button>& ze) {
+    constexpr std::u16string_view operatory = u"+-*/^.()!M";   // ae1 to ae10
+    platform::Button* klawisz = nullptr;
+    const int c = KeyAscii;
+    if (c >= u'1' && c <= u'9') klawisz = &we[c - u'0'];
+    else if (c == u'0') klawisz = &we[10];
+    else if (c >= u'a' && c <= u'z') klawisz = &ze[c - u'a' + 1];
+    else if (const std::size_t i = c > 0 && c < 0x10000 ? operatory.find(static_cast<char16_t>(c))
+                                                        : std::u16string_view::npos;
+             i != std::u16string_view::npos)
+        klawisz = &ae[static_cast<int>(i) + 1];
+    if (klawisz == nullptr) return false;
+    klawisz->set_Value(true);
+    return true;
+}
+
 void przepusc_tylko(int& KeyAscii, std::u16string_view allowed) {
     if (KeyAscii == klawisz_enter || KeyAscii == klawisz_backspace) return;
     if (KeyAscii > 0 && KeyAscii < 0x10000 && allowed.find(static_cast<char16_t>(KeyAscii)) != std::u16string_view::npos)

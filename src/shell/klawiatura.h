@@ -15,6 +15,13 @@ inline constexpr int klawisz_backspace = 8;
 // leaving the caret directly after the token. A failure changes nothing.
 void wstaw_znak(platform::EditBase& box, std::u16string_view token);
 
+// The calculator keyboard: a typed digit presses its hidden key `we` (1-9, then 0), a letter
+// a-z its `ze`, and + - * / ^ . ( ) ! M their `ae` (M is MOD). False when the character
+// has no key.
+bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Button>& we,
+                             platform::ControlArray<platform::Button>& ae,
+                             platform::ControlArray<platform::Button>& ze);
+
 // A key filter: the character passes when it is Enter, Backspace or one of `allowed`;
 // otherwise it is cancelled (set to 0).
 void przepusc_tylko(int& KeyAscii, std::u16string_view allowed);

@@ -1,24 +1,14 @@
 // The formula editor's design against its layout, and what its load sets up.
-#include <map>
-
 #include "edytor.h"
+#include "support/uklad.h"
 
 namespace numerion::test {
 namespace {
 
 using WzoryDesign = Edytor;
 
-struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-    bool enabled = true;
-};
-
 TEST_F(WzoryDesign, ControlsStandWhereTheLayoutPutsThem) {
-    std::map<std::string, platform::Control*> by_name;
-    for (platform::Control* c : e().controls()) by_name.emplace(s(c->name()), c);
-    const Row rows[] = {
+    const Miejsce rows[] = {
         {"aaaa", 256, 24, 155, 27, "Menu"},           {"logo", 296, 96, 73, 73, ""},
         {"etykieta_wzoru", 63, 204, 538, 20, "Wzór:"}, {"Text1", 64, 222, 536, 84, ""},
         {"etykieta_nazwy", 63, 306, 538, 20, "Nazwa wzoru:"}, {"Text2", 64, 325, 536, 85, ""},
@@ -46,17 +36,7 @@ TEST_F(WzoryDesign, ControlsStandWhereTheLayoutPutsThem) {
         {"pierwiastek", 596, 440, 22, 19, "", false},
         {"o1", 66, 189, 48, 13, "deg"},                {"o2", 168, 189, 60, 13, "rad"},
     };
-    for (const Row& r : rows) {
-        ASSERT_TRUE(by_name.count(r.name)) << r.name;
-        platform::Control& c = *by_name[r.name];
-        const platform::Props& p = c.props();
-        EXPECT_EQ(p.left, r.left) << r.name;
-        EXPECT_EQ(p.top, r.top) << r.name;
-        EXPECT_EQ(p.width, r.width) << r.name;
-        EXPECT_EQ(p.height, r.height) << r.name;
-        EXPECT_EQ(s(p.caption), r.caption) << r.name;
-        EXPECT_EQ(c.Enabled(), r.enabled) << r.name;
-    }
+    sprawdz_uklad(e(), rows);
     EXPECT_EQ(e().bok[2].Left(), 28);
     EXPECT_EQ(s(e().bok[2].Caption()), "<<");
     EXPECT_EQ(e().bok[1].Left(), 612);
