@@ -1,6 +1,7 @@
 #include "windows/okna.h"
 
 #include "formula_editor/wzory.h"
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -18,6 +19,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<autor_p>();
     app.add<program>();
     app.add<wzory>();
+    app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
 }
 

@@ -2,6 +2,7 @@
 // the tool row and F-keys, the side keys, the windows it opens beside itself, the menu,
 // the web pages, the drag and the close key.
 #include "edytor.h"
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
 
@@ -120,9 +121,15 @@ TEST_F(Okno, ConverterGraphsMenuAndPagesOpenBesideTheEditor) {
     EXPECT_EQ(app.form(u"jednostki").Left(), 105);
     drive.click(w.wykresyq);
     EXPECT_TRUE(app.form(u"wykresy").is_shown());
-    drive.click(dynamic_cast<zastepcze::OknoDodatkowe&>(app.form(u"jednostki")).koniec);
+    // The converter's copy goes into the main window waiting behind, not into the editor.
+    auto& przelicznik = app.get<jednostki>();
+    przelicznik.ilosc2.set_Text(u"12,5");
+    drive.click(przelicznik.dr_button1[0]);
+    drive.click(przelicznik.koniec);
     EXPECT_TRUE(w.is_shown());
     EXPECT_EQ(wzor(), "5");
+    EXPECT_FALSE(glowne().is_shown());
+    EXPECT_EQ(dzialanie(), "12,5");
 
     drive.click(w.aaaa);
     ASSERT_EQ(app.open_popup(), &app.get<glowne_menu>().menu);
@@ -141,6 +148,8 @@ TEST_F(Okno, ConverterGraphsMenuAndPagesOpenBesideTheEditor) {
     EXPECT_EQ(s(fakes.urls.opened[3]), "https://numerion.example/linki/studenci/");
     EXPECT_TRUE(w.is_shown());
     EXPECT_EQ(wzor(), "5");
+    drive.click(w.powrot);
+    EXPECT_EQ(dzialanie(), "12,5");
 }
 
 TEST_F(Okno, TheBackgroundDragsTheWindowAndKeysAndBoxesDoNot) {
