@@ -9,14 +9,8 @@
 namespace numerion {
 namespace {
 
-constexpr std::array<const char16_t*, 12> zn_znaki = {u"+", u"-", u"*", u"/", u"^", u"Ö",
-                                                     u".", u"(", u")", u"!", u"MOD", u""};
 constexpr std::array<const char16_t*, 6> dz_znaki = {u"LOG", u"LOGN", u"ABS", u"FIX", u"FRAC", u"RND"};
-constexpr std::array<const char16_t*, 12> tr_znaki = {u"SIN",  u"COS",  u"TAN",  u"CTG",  u"ASIN", u"ACOS",
-                                                     u"ATAN", u"ACTG", u"SINH", u"COSH", u"TANH", u"CTGH"};
-constexpr std::array<const char16_t*, 10> ae_znaki = {u"+", u"-", u"*", u"/", u"^", u".", u"(", u")", u"!", u"MOD"};
 
-std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
 std::u16string litera(int Index) { return std::u16string(1, static_cast<char16_t>(u'a' + Index - 1)); }
 
 }  // namespace
@@ -31,11 +25,13 @@ void wzory::Text2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 // ---- the keypad; "%", "<<", the memory, angle and paging keys do nothing here ----
 void wzory::cy_Click(int Index) { wstaw(cyfra(Index)); }
+// The root key inserts the bare sign; "%" has no action here.
 void wzory::zn_Click(int Index) {
-    if (Index != 12) wstaw(zn_znaki[Index - 1]);
+    if (Index == 6) wstaw(u"Ö");
+    else if (Index != 12) wstaw(znaki_zn[static_cast<std::size_t>(Index - 1)]);
 }
 void wzory::dz_Click(int Index) { wstaw(dz_znaki[Index - 1]); }
-void wzory::tr_Click(int Index) { wstaw(tr_znaki[Index - 1]); }
+void wzory::tr_Click(int Index) { wstaw(znaki_tr[static_cast<std::size_t>(Index - 1)]); }
 void wzory::li_Click(int Index) { wstaw(litera(Index)); }
 
 // Every key, visible or hidden, writes into the box clicked last.
@@ -65,10 +61,10 @@ void wzory::Form_KeyPress(int& KeyAscii) {
         KeyAscii = 0;
         return;
     }
-    nacisnij_klawisz_ukryty(KeyAscii, we, ae, ze);
+    nacisnij_klawisz_ukryty(KeyAscii, we, ae, &ze);
 }
 void wzory::we_Click(int Index) { wstaw(cyfra(Index)); }
-void wzory::ae_Click(int Index) { wstaw(ae_znaki[Index - 1]); }
+void wzory::ae_Click(int Index) { wstaw(znaki_ae[static_cast<std::size_t>(Index - 1)]); }
 void wzory::ze_Click(int Index) { wstaw(litera(Index)); }
 
 }  // namespace numerion

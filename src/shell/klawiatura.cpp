@@ -3,6 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "shell/usun_znak.h"
+#include "text/liczby.h"
+
 namespace numerion {
 
 void wstaw_znak(platform::EditBase& box, std::u16string_view token) {
@@ -22,15 +25,36 @@ void wstaw_znak(platform::EditBase& box, std::u16string_view token) {
     }
 }
 
+std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
+
+std::optional<std::u16string> token_pierwiastka(std::u16string_view stopien, char16_t separator) {
+    const NumberReading degree = read_number(stopien);
+    if (degree.overflow) return std::nullopt;
+    if (!(degree.value > 2)) return u"(2)Ö";
+    return u"(" + number_text(degree.value, separator) + u")Ö";
+}
+
+void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKlawisze& keys) {
+    const int c = KeyAscii;
+    if (c == klawisz_enter || c == u'=') {
+        KeyAscii = 0;
+        keys.oblicz2.set_Value(true);
+        return;
+    }
+    if (flaga_klawiatury != 0) return;
+    if (c == u' ') return keys.oblicz2.set_Value(true);
+    nacisnij_klawisz_ukryty(c, keys.we, keys.ae, keys.ze);
+}
+
 bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Button>& we,
                              platform::ControlArray<platform::Button>& ae,
-                             platform::ControlArray<platform::Button>& ze) {
+                             platform::ControlArray<platform::Button>* ze) {
     constexpr std::u16string_view operatory = u"+-*/^.()!M";   // ae1 to ae10
     platform::Button* klawisz = nullptr;
     const int c = KeyAscii;
     if (c >= u'1' && c <= u'9') klawisz = &we[c - u'0'];
     else if (c == u'0') klawisz = &we[10];
-    else if (c >= u'a' && c <= u'z') klawisz = &ze[c - u'a' + 1];
+    else if (c >= u'a' && c <= u'z') klawisz = ze ? &(*ze)[c - u'a' + 1] : nullptr;
     else if (const std::size_t i = c > 0 && c < 0x10000 ? operatory.find(static_cast<char16_t>(c))
                                                         : std::u16string_view::npos;
              i != std::u16string_view::npos)
@@ -38,6 +62,24 @@ bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Butt
     if (klawisz == nullptr) return false;
     klawisz->set_Value(true);
     return true;
+}
+
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) {
+    przepusc_tylko(KeyAscii, u"");
+    if (KeyAscii == klawisz_enter) {
+        KeyAscii = 0;
+        oblicz2.set_Value(true);
+    }
+}
+
+void skasuj_znak(platform::EditBase& box, int& pozycja) {
+    try {
+        const DeleteStep step = usun_znak(box.Text(), box.SelStart(), pozycja);
+        if (step.changed) box.set_Text(step.text);
+        box.set_SelStart(step.caret);
+    } catch (const std::exception&) {
+        // a press that cannot delete ends quietly, keeping what it did
+    }
 }
 
 void przepusc_tylko(int& KeyAscii, std::u16string_view allowed) {

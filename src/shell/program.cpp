@@ -78,14 +78,7 @@ void program::Form_Load() {
 // The keyboard drives the keypad: a typed character presses the hidden key that inserts
 // it, unless the user clicked into one of the small boxes to type there.
 void program::Form_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13 || KeyAscii == u'=') {
-        KeyAscii = 0;
-        oblicz_z_klawiatury();
-        return;
-    }
-    if (v.flaga_klawiatury != 0) return;
-    if (KeyAscii == u' ') oblicz2.set_Value(true);
-    else nacisnij_klawisz_ukryty(KeyAscii, we, ae, ze);
+    klawiatura_kalkulatora(KeyAscii, v.flaga_klawiatury, {we, ae, oblicz2, &ze});
 }
 
 // F1 to F6 select the tool buttons.

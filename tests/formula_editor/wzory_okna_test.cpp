@@ -3,6 +3,7 @@
 // the web pages, the drag and the close key.
 #include "edytor.h"
 #include "graphs_units/jednostki.h"
+#include "small_calculator/kalkulator_maly.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
 
@@ -103,7 +104,7 @@ TEST_F(Okno, TheSideKeysOpenTheSmallCalculatorAndItsReturnShowsTheMainWindowAsIt
         wzory& w = e();
         w.Move(4000, 2000);
         drive.click(w.bok[k]);
-        auto& maly = app.get<zastepcze::kalkulator_maly>();
+        auto& maly = app.get<kalkulator_maly>();
         EXPECT_TRUE(maly.is_shown()) << k;
         EXPECT_EQ(maly.Left(), 90) << k;   // its own place
         EXPECT_FALSE(w.is_loaded()) << k;
