@@ -47,6 +47,9 @@ wzory::wzory(platform::Application& app) : RoundWindow(app, wd::form, platform::
     odswiez.Click = &wzory::odswiez_Click;
     wyczysc.Click = &wzory::wyczysc_Click;
     wzory1.Change = &wzory::wzory1_Change;
+    wzory1.Click = &wzory::wzory1_Click;
+    wzory2.Click = &wzory::wzory2_Click;
+    wzory3.Click = &wzory::wzory3_Click;
 }
 
 // The main window has shown the taskbar window already; the editor shows none of its own.

@@ -134,12 +134,16 @@ public:
     void odswiez_Click();
     void wyczysc_Click();
     void wzory1_Change();
+    void wzory1_Click();
+    void wzory2_Click();
+    void wzory3_Click();
 
 private:
     std::array<platform::OptionButton*, 6> narzedzia() {
         return {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze};
     }
     void pokaz_wynik_zapisu(bool udany);
+    void do_oznaczonego_pola();
     void wstaw(std::u16string_view token);
 };
 

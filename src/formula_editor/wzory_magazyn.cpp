@@ -4,6 +4,7 @@
 
 #include "formulas/magazyn.h"
 #include "formulas/wybor.h"
+#include "shell/dwa_pola.h"
 #include "shell/klawiatura.h"
 #include "shell/listy_katalogu.h"
 
@@ -64,6 +65,15 @@ void wzory::pokaz_wynik_zapisu(bool udany) {
 void wzory::wzory1_Change() {
     const formulas::KrokKategorii krok = formulas::krok_kategorii_edytora(wzory1.ListIndex());
     if (krok.dziala) pokaz_krok_kategorii(krok, wzory2, wzory3, wzor, pliki_robocze());
+}
+
+// A pick in a list changes nothing here, and the keyboard goes back to the formula, so
+// what is typed next does not overwrite the list's text.
+void wzory::wzory1_Click() { do_oznaczonego_pola(); }
+void wzory::wzory2_Click() { do_oznaczonego_pola(); }
+void wzory::wzory3_Click() { do_oznaczonego_pola(); }
+void wzory::do_oznaczonego_pola() {
+    if (platform::EditBase* pole = pole_docelowe(Text1, Text2)) pole->SetFocus();
 }
 
 }  // namespace numerion

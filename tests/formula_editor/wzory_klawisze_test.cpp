@@ -151,6 +151,22 @@ TEST_F(Klawisze, BackspaceIsTheFocusedBoxsOwnEditingWhateverTheMarks) {
     EXPECT_EQ(wzor(), "15");
 }
 
+TEST_F(Klawisze, APasteIsOneEditOfTheFocusedBoxWithoutItsLineBreaks) {
+    wzory& w = e();
+    drive.click(w.cy[1]);                      // the body is marked
+    drive.paste(w.Text2, u"pole koła\r\n2");   // no key event: the marks play no part
+    EXPECT_EQ(nazwa(), "pole koła2");
+    EXPECT_EQ(s(w.nazwa_kopia.Text()), "pole koła2");
+    EXPECT_EQ(wzor(), "1");
+    w.Text1.set_SelStart(1);
+    drive.paste(w.Text1, u"*PI");              // capitals the keys cannot type
+    EXPECT_EQ(wzor(), "1*PI");
+    EXPECT_EQ(s(w.wzor_kopia.Text()), "1*PI");
+    EXPECT_EQ(s(w.Text1.char_font(2).name), "symbol");
+    EXPECT_EQ(s(w.Text1.char_font(3).name), "verdena");
+    EXPECT_EQ(w.Text1.SelStart(), 4);
+}
+
 // ---- DEL ----
 
 struct Usuwanie {

@@ -280,14 +280,18 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
     drive.pick(w.wzory1, 4);
     EXPECT_EQ(w.wzory2.ListCount(), 0);   // the pick alone
+    EXPECT_EQ(w.focused(), &w.Text1);     // and the keyboard goes back to the marked box
     for (int i = 0; i < 2; ++i) {
         drive.select(w.wzory1, 0, 12);
         drive.type(w.wzory1, u"własne wzory");
     }
     EXPECT_EQ(elementy(w.wzory2), "a|b");
     drive.click(w.kasujc);
+    drive.click(w.Text2);
     drive.pick(w.wzory2, 1);   // a pick in the item list does nothing here
     EXPECT_EQ(wzor(), "");
+    EXPECT_EQ(nazwa(), "");
+    EXPECT_EQ(w.focused(), &w.Text2);
     EXPECT_EQ(w.wzory3.ListCount(), 0);
     // With "inne" and neither of its files: an empty, enabled list.
     drive.pick(w.wzory1, 3);
