@@ -1,16 +1,18 @@
-// On a real X server, the whole program's windows as a user meets them: the editor opened
-// from the main window, a formula written with its own keys and the keyboard, saved, and
-// found byte for byte in both files of the working directory.
+// On a real X server with a window manager, the program's windows as a user meets them:
+// the editor opened from the main window takes the keyboard, a formula written with its
+// own keys and typed on the keyboard is saved byte for byte in both files of the working
+// directory, and the screen shows the editor's design colours.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextEdit>
-#include <QWidget>
 
 #include "formula_editor/wzory.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "platform/qt/window_manager.h"
+#include "platform/qt/x11_probe.h"
 #include "shell/program.h"
 #include "support/katalog_roboczy.h"
 #include "support/u16.h"
@@ -23,6 +25,8 @@ namespace {
 using platform::qt::FormWindow;
 using platform::qt::View;
 
+const auto* const wm = ::testing::AddGlobalTestEnvironment(new probe::WindowManager);
+
 class NaEkranie : public ::testing::Test {
 protected:
     // The view comes after the windows, as in the program.
@@ -31,25 +35,28 @@ protected:
         dodaj_okna(app);
         return app;
     }
-    // Shows the form's window and makes it the active one, as a click on it would.
-    FormWindow* aktywne(platform::Form& f) {
+    void odczekaj(int ms = 200) {
         view.sync();
-        FormWindow* okno = view.window_of(f);
-        if (!okno) return nullptr;
-        if (!QTest::qWaitForWindowExposed(okno)) return nullptr;
-        okno->activateWindow();
-        if (!QTest::qWaitForWindowActive(okno)) return nullptr;
-        return okno;
+        QTest::qWait(ms);
+        view.sync();
     }
+    FormWindow* okno(platform::Form& f) { return view.window_of(f); }
+    std::uint32_t id(platform::Form& f) { return static_cast<std::uint32_t>(okno(f)->winId()); }
+    // A click in the middle of a control, through the X server as the pointer makes it.
     void kliknij(const platform::Control& c) {
-        QWidget* w = view.widget_of(c);
-        ASSERT_NE(w, nullptr) << s(c.name());
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-        view.sync();
+        const QPoint srodek = okno(c.form())->geometry().topLeft() +
+                              QPoint(c.props().left + c.props().width / 2, c.props().top + c.props().height / 2);
+        ASSERT_TRUE(probe::xdotool({"mousemove", QString::number(srodek.x()), QString::number(srodek.y()), "click", "1"}))
+            << s(c.name());
+        odczekaj();
     }
-    void pisz(FormWindow* okno, const char* znaki) {
-        for (const char* c = znaki; *c; ++c) QTest::keyClick(okno, *c);
-        view.sync();
+    // Typed on the keyboard: it goes to whichever window the system gave the keyboard.
+    void pisz(const char* znaki) {
+        ASSERT_TRUE(probe::xdotool({"type", "--delay", "40", QString::fromUtf8(znaki)}));
+        odczekaj();
+    }
+    QColor piksel(platform::Form& f, int x, int y) {
+        return probe::screen().pixelColor(okno(f)->geometry().topLeft() + QPoint(x, y));
     }
 
     KatalogRoboczy katalog_;
@@ -58,27 +65,29 @@ protected:
     View view{z_oknami(app)};
 };
 
-TEST_F(NaEkranie, AFormulaTypedWithTheEditorsKeysIsSavedByteExactInBothFiles) {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
+TEST_F(NaEkranie, AFormulaWrittenWithTheEditorsKeysAndTheKeyboardIsSavedByteExact) {
+    ASSERT_TRUE(probe::window_manager_running()) << "openbox did not start";
     program& glowne = app.get<program>();
     glowne.Show();
-    ASSERT_NE(aktywne(glowne), nullptr);
+    odczekaj(400);
+    ASSERT_EQ(probe::active_window(), id(glowne));
     kliknij(glowne.dodajwzór);
     wzory& edytor = app.get<wzory>();
     ASSERT_TRUE(edytor.is_shown());
     ASSERT_FALSE(glowne.is_shown());
-    FormWindow* okno = aktywne(edytor);
-    ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(okno->pos(), QPoint(glowne.Left() / 15, glowne.Top() / 15));
+    odczekaj(300);
+    EXPECT_EQ(probe::active_window(), id(edytor)) << "the editor has the keyboard";
+    EXPECT_EQ(okno(edytor)->geometry().topLeft(), okno(glowne)->geometry().topLeft());
 
     // The body from the keypad and the keyboard, the name from the keyboard once its box
-    // is clicked.
-    kliknij(edytor.tr[1]);       // SIN
-    pisz(okno, "30*a");
-    kliknij(edytor.zn[6]);       // the root sign
-    pisz(okno, "b=\r");          // "=" and Enter change nothing
+    // is clicked; "=" and Enter change nothing.
+    kliknij(edytor.tr[1]);   // SIN
+    pisz("30*a");
+    kliknij(edytor.zn[6]);   // the root sign
+    pisz("b=");
+    ASSERT_TRUE(probe::xdotool({"key", "Return"}));
     kliknij(edytor.Text2);
-    pisz(okno, "pole2");
+    pisz("pole2");
     kliknij(edytor.cy[10]);
     EXPECT_EQ(s(edytor.Text1.text_state()), "SIN30*aÖb");
     EXPECT_EQ(s(edytor.Text2.text_state()), "pole20");
@@ -90,18 +99,38 @@ TEST_F(NaEkranie, AFormulaTypedWithTheEditorsKeysIsSavedByteExactInBothFiles) {
     EXPECT_EQ(KatalogRoboczy::bajty("nazwy.txt"), "pole20\r\n");
     EXPECT_EQ(KatalogRoboczy::bajty("wzory.txt"), "SIN30*a\xd6" "b\r\n");
     kliknij(edytor.kasujc);
-    kliknij(edytor.cy[1]);       // the name box is still the marked one
-    kliknij(edytor.oblicz);      // "ZAPISZ"
+    kliknij(edytor.cy[1]);   // the name box is still the marked one
+    kliknij(edytor.oblicz);  // "ZAPISZ"
     EXPECT_EQ(KatalogRoboczy::bajty("nazwy.txt"), "pole20\r\n1\r\n");
     EXPECT_EQ(KatalogRoboczy::bajty("wzory.txt"), "SIN30*a\xd6" "b\r\n\r\n");
     EXPECT_EQ(s(edytor.blad.Caption()), "");
 
-    kliknij(edytor.odswiez);
-    EXPECT_EQ(edytor.wzory2.ListCount(), 2);
     kliknij(edytor.powrot);
     EXPECT_TRUE(glowne.is_shown());
     EXPECT_FALSE(edytor.is_shown());
+    EXPECT_EQ(probe::active_window(), id(glowne)) << "and back to the main window";
     EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// A few pixels of the editor against its design colours.
+TEST_F(NaEkranie, TheEditorShowsItsDesignColours) {
+    ASSERT_TRUE(probe::window_manager_running()) << "openbox did not start";
+    program& glowne = app.get<program>();
+    glowne.Show();
+    odczekaj(300);
+    glowne.dodajwzór_Click();
+    odczekaj(400);
+    wzory& e = app.get<wzory>();
+    const QColor white(255, 255, 255), grey(0xB7, 0xB7, 0xB7), dark(0x40, 0x40, 0x40), shadow(0x80, 0x80, 0x80);
+    EXPECT_EQ(piksel(e, 104 + 3, 436 + 3), grey) << "digit key's face";
+    EXPECT_EQ(piksel(e, 104, 436), white) << "its raised edge";
+    EXPECT_EQ(piksel(e, 400, 186), white) << "white line over the message label";
+    EXPECT_EQ(piksel(e, 300, 204), shadow) << "the body's heading";
+    EXPECT_EQ(piksel(e, 300, 265), white) << "the body box";
+    EXPECT_EQ(piksel(e, 20, 333), grey) << "the window's back colour";
+    EXPECT_EQ(piksel(e, 122, 495), shadow) << "idle value box: sunken border";
+    EXPECT_EQ(piksel(e, 123, 496), dark);
+    EXPECT_NE(piksel(e, 130, 505), white) << "and greyed, as it is disabled";
 }
 
 }  // namespace

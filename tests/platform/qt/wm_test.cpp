@@ -21,28 +21,14 @@
 #include "shell/program.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
+#include "window_manager.h"
 #include "x11_probe.h"
 
 namespace {
 
 using namespace platform;
 
-// openbox for the whole run, on the test's own display.
-class WindowManager : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wm_.start(QStringLiteral("openbox"), {});
-        for (int i = 0; i < 100 && !probe::window_manager_running(); ++i) QTest::qWait(50);
-    }
-    void TearDown() override {
-        wm_.terminate();
-        wm_.waitForFinished(2000);
-    }
-
-private:
-    QProcess wm_;
-};
-const auto* const wm = ::testing::AddGlobalTestEnvironment(new WindowManager);
+const auto* const wm = ::testing::AddGlobalTestEnvironment(new probe::WindowManager);
 
 struct Desktop : ::testing::Test {
     FakeServices fakes;
