@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "formula_editor/wzory.h"
 #include "platform/qt/form_window.h"
@@ -40,6 +41,14 @@ protected:
         QTest::qWait(ms);
         view.sync();
     }
+    // Waits, up to a few seconds on a busy machine, until the condition holds.
+    bool czekaj(const std::function<bool()>& warunek) {
+        for (int i = 0; i < 60 && !warunek(); ++i) odczekaj(50);
+        return warunek();
+    }
+    bool aktywne(platform::Form& f) {
+        return czekaj([&] { return okno(f) && probe::active_window() == id(f); });
+    }
     FormWindow* okno(platform::Form& f) { return view.window_of(f); }
     std::uint32_t id(platform::Form& f) { return static_cast<std::uint32_t>(okno(f)->winId()); }
     // A click in the middle of a control, through the X server as the pointer makes it.
@@ -69,25 +78,25 @@ TEST_F(NaEkranie, AFormulaWrittenWithTheEditorsKeysAndTheKeyboardIsSavedByteExac
     ASSERT_TRUE(probe::window_manager_running()) << "openbox did not start";
     program& glowne = app.get<program>();
     glowne.Show();
-    odczekaj(400);
-    ASSERT_EQ(probe::active_window(), id(glowne));
+    ASSERT_TRUE(aktywne(glowne));
     kliknij(glowne.dodajwzór);
     wzory& edytor = app.get<wzory>();
-    ASSERT_TRUE(edytor.is_shown());
+    ASSERT_TRUE(czekaj([&] { return edytor.is_shown(); }));
     ASSERT_FALSE(glowne.is_shown());
-    odczekaj(300);
-    EXPECT_EQ(probe::active_window(), id(edytor)) << "the editor has the keyboard";
+    ASSERT_TRUE(aktywne(edytor)) << "the editor has the keyboard";
     EXPECT_EQ(okno(edytor)->geometry().topLeft(), okno(glowne)->geometry().topLeft());
 
     // The body from the keypad and the keyboard, the name from the keyboard once its box
     // is clicked; "=" and Enter change nothing.
     kliknij(edytor.tr[1]);   // SIN
     pisz("30*a");
+    ASSERT_TRUE(czekaj([&] { return edytor.Text1.text_state() == u"SIN30*a"; }));
     kliknij(edytor.zn[6]);   // the root sign
     pisz("b=");
     ASSERT_TRUE(probe::xdotool({"key", "Return"}));
     kliknij(edytor.Text2);
     pisz("pole2");
+    ASSERT_TRUE(czekaj([&] { return edytor.Text2.text_state() == u"pole2"; }));
     kliknij(edytor.cy[10]);
     EXPECT_EQ(s(edytor.Text1.text_state()), "SIN30*aÖb");
     EXPECT_EQ(s(edytor.Text2.text_state()), "pole20");
@@ -96,19 +105,22 @@ TEST_F(NaEkranie, AFormulaWrittenWithTheEditorsKeysAndTheKeyboardIsSavedByteExac
     EXPECT_EQ(nazwa->toPlainText(), QStringLiteral("pole20"));
 
     kliknij(edytor.zapisz);
+    ASSERT_TRUE(czekaj([] { return KatalogRoboczy::bajty("nazwy.txt") != "<brak>"; }));
     EXPECT_EQ(KatalogRoboczy::bajty("nazwy.txt"), "pole20\r\n");
     EXPECT_EQ(KatalogRoboczy::bajty("wzory.txt"), "SIN30*a\xd6" "b\r\n");
     kliknij(edytor.kasujc);
     kliknij(edytor.cy[1]);   // the name box is still the marked one
+    ASSERT_TRUE(czekaj([&] { return edytor.Text2.text_state() == u"1"; }));
     kliknij(edytor.oblicz);  // "ZAPISZ"
+    ASSERT_TRUE(czekaj([] { return KatalogRoboczy::bajty("nazwy.txt").size() > 8; }));
     EXPECT_EQ(KatalogRoboczy::bajty("nazwy.txt"), "pole20\r\n1\r\n");
     EXPECT_EQ(KatalogRoboczy::bajty("wzory.txt"), "SIN30*a\xd6" "b\r\n\r\n");
     EXPECT_EQ(s(edytor.blad.Caption()), "");
 
     kliknij(edytor.powrot);
-    EXPECT_TRUE(glowne.is_shown());
+    ASSERT_TRUE(czekaj([&] { return glowne.is_shown(); }));
     EXPECT_FALSE(edytor.is_shown());
-    EXPECT_EQ(probe::active_window(), id(glowne)) << "and back to the main window";
+    EXPECT_TRUE(aktywne(glowne)) << "and back to the main window";
     EXPECT_EQ(app.handler_errors(), 0);
 }
 
@@ -117,10 +129,11 @@ TEST_F(NaEkranie, TheEditorShowsItsDesignColours) {
     ASSERT_TRUE(probe::window_manager_running()) << "openbox did not start";
     program& glowne = app.get<program>();
     glowne.Show();
-    odczekaj(300);
+    ASSERT_TRUE(aktywne(glowne));
     glowne.dodajwzór_Click();
-    odczekaj(400);
     wzory& e = app.get<wzory>();
+    ASSERT_TRUE(aktywne(e));
+    odczekaj(200);   // drawn
     const QColor white(255, 255, 255), grey(0xB7, 0xB7, 0xB7), dark(0x40, 0x40, 0x40), shadow(0x80, 0x80, 0x80);
     EXPECT_EQ(piksel(e, 104 + 3, 436 + 3), grey) << "digit key's face";
     EXPECT_EQ(piksel(e, 104, 436), white) << "its raised edge";
