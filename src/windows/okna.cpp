@@ -1,5 +1,6 @@
 #include "windows/okna.h"
 
+#include "graphs_units/wykresy.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -17,6 +18,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<autor_p>();
     app.add<program>();
     zastepcze::dodaj_wszystkie(app);
+    app.add<wykresy>();
 }
 
 }  // namespace numerion
