@@ -53,10 +53,10 @@ inline Design lista(const char16_t* name, int left, int top, int width, const ch
     return {.name = name, .left = left, .top = top, .width = width, .height = 22, .caption = text,
             .font = verdana_przycisk, .back_colour = jasnoszary};
 }
-inline const Design Combo1 = lista(u"Combo1", 60, 158, 164, u"Rodzaj funkcji");
+inline const Design Combo1 = lista(u"Combo1", 48, 162, 176, u"Rodzaj funkcji");
 
 // formula row: linear
-inline constexpr int wiersz = 196, wysokosc_wiersza = 26;
+inline constexpr int wiersz = 200, wysokosc_wiersza = 26;
 inline const Design Label4 = etykieta(u"Label4", 52, wiersz, 30, wysokosc_wiersza, u"y=", verdana_wzor);
 inline const Design T1 = pole(u"T1", 82, wiersz, 48, wysokosc_wiersza, verdana_pole);
 inline const Design Label3 = etykieta(u"Label3", 130, wiersz, 32, wysokosc_wiersza, u"x+", verdana_wzor);
@@ -71,12 +71,12 @@ inline const Design T4 = pole(u"T4", 134, wiersz, 34, wysokosc_wiersza, verdana_
 inline const Design Label7 = etykieta(u"Label7", 168, wiersz, 26, wysokosc_wiersza, u"x+", verdana_wzor, false);
 inline const Design T5 = pole(u"T5", 194, wiersz, 34, wysokosc_wiersza, verdana_pole, false);
 // rational: a fraction of two rows
-inline constexpr int licznik = 186, mianownik = 216, wysokosc_ulamka = 24;
-inline const Design Label19 = etykieta(u"Label19", 40, 201, 28, wysokosc_wiersza, u"y=", verdana_wzor, false);
+inline constexpr int licznik = 190, mianownik = 220, wysokosc_ulamka = 24;
+inline const Design Label19 = etykieta(u"Label19", 40, 205, 28, wysokosc_wiersza, u"y=", verdana_wzor, false);
 inline const Design T7 = pole(u"T7", 72, licznik, 46, wysokosc_ulamka, verdana_pole, false);
 inline const Design Label8 = etykieta(u"Label8", 118, licznik, 30, wysokosc_ulamka, u"x+", verdana_wzor, false);
 inline const Design T8 = pole(u"T8", 148, licznik, 46, wysokosc_ulamka, verdana_pole, false);
-inline const Design Line17{.name = u"Line17", .visible = false, .x1 = 72, .y1 = 213, .x2 = 193, .y2 = 213,
+inline const Design Line17{.name = u"Line17", .visible = false, .x1 = 72, .y1 = 216, .x2 = 193, .y2 = 216,
                            .border_width = 2};
 inline const Design T6 = pole(u"T6", 72, mianownik, 46, wysokosc_ulamka, verdana_pole, false);
 inline const Design Label18 = etykieta(u"Label18", 118, mianownik, 30, wysokosc_ulamka, u"x+", verdana_wzor, false);
@@ -85,7 +85,7 @@ inline const Design T20 = pole(u"T20", 148, mianownik, 46, wysokosc_ulamka, verd
 inline const Design try_ = etykieta(u"try", 52, wiersz, 158, wysokosc_wiersza, u"", verdana_wzor, false);
 
 // value rows: the upper one under every template but the fraction
-inline constexpr int gorny = 236, dolny = 250, wysokosc_wartosci = 24;
+inline constexpr int gorny = 240, dolny = 254, wysokosc_wartosci = 24;
 inline const Design Label14 = etykieta(u"Label14", 40, gorny, 22, wysokosc_wartosci, u"f(", verdana_pole);
 inline const Design Text3 = pole(u"Text3", 62, gorny, 52, wysokosc_wartosci, verdana_przycisk);
 inline const Design Label17 = etykieta(u"Label17", 114, gorny, 30, wysokosc_wartosci, u") = ", verdana_pole);
@@ -100,7 +100,7 @@ inline const Design Text7 = pole(u"Text7", 62, dolny, 52, wysokosc_wartosci, ver
 inline const Design Label22 = etykieta(u"Label22", 114, dolny, 30, wysokosc_wartosci, u") =", verdana_pole, false);
 inline const Design Text8 = wartosc(u"Text8", dolny, false);
 
-inline const Design kolor = lista(u"kolor", 40, 306, 184, u"Wybierz kolor");
+inline const Design kolor = lista(u"kolor", 40, 310, 184, u"Wybierz kolor");
 
 // ---- the coordinate frame: axes, arrowheads, ticks and letters ----
 inline Design linia(const char16_t* name, int x1, int y1, int x2, int y2) {
