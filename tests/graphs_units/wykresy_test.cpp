@@ -39,6 +39,13 @@ protected:
         drive.type(box, u(text));
     }
     void rysuj() { drive.click(okno().rysuj); }
+    void kwadratowa(std::string_view a, std::string_view b, std::string_view c) {
+        rodzaj(1);
+        wpisz(okno().T3, a);
+        wpisz(okno().T4, b);
+        wpisz(okno().T5, c);
+        rysuj();
+    }
     const std::vector<DrawOp>& rysunek() { return okno().surface_state().ops(); }
     static double x_of(double X) { return (X - 6360) / 120; }
     static bool widac(const Control& c) { return c.props().visible; }
@@ -141,11 +148,7 @@ TEST_F(Wykresy, TheEmptyItemAndTheHeadingChangeNothing) {
 
 TEST_F(Wykresy, SwitchingKindEmptiesSomeBoxesAndGreysTheRest) {
     wykresy& w = okno();
-    rodzaj(1);
-    wpisz(w.T3, "1");
-    wpisz(w.T4, "-2");
-    wpisz(w.T5, "-3");
-    rysuj();
+    kwadratowa("1", "-2", "-3");
     EXPECT_EQ(s(w.kanoniczna.Text()), "y=1(x-1)^2-4");
     rodzaj(0);
     for (auto* box : {&w.x1, &w.x2, &w.q, &w.delta}) EXPECT_EQ(s(box->Text()), "") << s(box->name());
@@ -262,11 +265,7 @@ TEST_F(Wykresy, RysujDrawsALinearGraphWithItsProperties) {
 
 TEST_F(Wykresy, EachRysujFirstEmptiesTheBoxesItsKindWrites) {
     wykresy& w = okno();
-    rodzaj(1);
-    wpisz(w.T3, "1");
-    wpisz(w.T4, "-2");
-    wpisz(w.T5, "-3");
-    rysuj();
+    kwadratowa("1", "-2", "-3");
     const std::size_t drawn = rysunek().size();
     EXPECT_EQ(drawn, 975u);
     drive.type(w.T3, u"\b");   // a = 0: the vertex divides by zero
