@@ -103,13 +103,6 @@ void wzory::powrot_Click() {
     Hide();
 }
 
-OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign design, std::u16string title)
-    : RoundWindow(app, design, platform::CloseBehaviour::closes_own_window),
-      tytul(*this, title_row(std::move(title), design.width)),
-      koniec(*this, design.width == 667 ? pd::koniec : pd::koniec_w(141, 276)) {
-    koniec.Click = &OknoDodatkowe::koniec_Click;
-}
-
 void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"dziel", u"największy wspólny dzielnik", 1);
     app.add<OknoNarzedzia>(u"systemy", u"systemy liczbowe", 2);
@@ -118,9 +111,6 @@ void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
     app.add<kalkulator_maly>();
     app.add<wzory>();
-    app.add<OknoDodatkowe>(platform::FormDesign{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,
-                                                .width = 325, .height = 325, .back_colour = pd::szary},
-                           u"przelicznik jednostek");
 }
 
 }  // namespace numerion::zastepcze

@@ -1,5 +1,6 @@
 #include "windows/okna.h"
 
+#include "graphs_units/jednostki.h"
 #include "graphs_units/wykresy.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
@@ -17,6 +18,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
     app.add<wykresy>();
 }
