@@ -6,6 +6,7 @@
 #include "shell/menu_okna.h"
 #include "shell/program.h"
 #include "shell/zastepcze.h"
+#include "small_calculator/kalkulator_maly.h"
 
 namespace numerion {
 
@@ -18,6 +19,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<kalkulator_maly>();
     app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
     app.add<wykresy>();
