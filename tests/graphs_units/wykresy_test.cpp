@@ -236,6 +236,25 @@ TEST_F(Wykresy, KeyFiltersLetOnlyNumbersIntoTheInputBoxesAndNothingIntoTheOthers
     for (const platform::TextBox* box : {&w.T1, &w.T20, &w.Text3, &w.Text7}) EXPECT_TRUE(box->design().accepts_paste);
 }
 
+TEST_F(Wykresy, APasteIsOneEditInTheInputBoxesAndNothingInTheOutputBoxes) {
+    wykresy& w = okno();
+    rodzaj(7);
+    drive.paste(w.Text3, u"4\r\n5");
+    EXPECT_EQ(s(w.Text3.Text()), "45");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    drive.paste(w.Text1, u"99");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    rodzaj(0);
+    drive.paste(w.T1, u"2,5 x");   // no key filter on a paste; the reading takes what it can
+    EXPECT_EQ(s(w.T1.Text()), "2,5 x");
+    rysuj();
+    EXPECT_EQ(s(w.alfa.Text()), "63,4");
+    drive.paste(w.alfa, u"7");
+    drive.paste(w.x1, u"7");
+    EXPECT_EQ(s(w.alfa.Text()), "63,4");
+    EXPECT_EQ(s(w.x1.Text()), "0");
+}
+
 TEST_F(Wykresy, RysujDrawsALinearGraphWithItsProperties) {
     wykresy& w = okno();
     rysuj();   // no kind, empty boxes: y = 0
