@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 #include "formulas/pliki.h"
@@ -118,8 +119,12 @@ bool PlikiPosix::zachowaj(const std::string& sciezka, const std::string& kopia, 
     if (::link(sciezka.c_str(), kopia.c_str()) == 0) return true;
     if (errno == EEXIST) return false;
     // Where the filesystem has no hard links, a copy with the same bytes.
-    Odczyt odczyt = czytaj(sciezka);
-    return odczyt.kompletny && utworz(kopia, odczyt.bajty, tryb);
+    try {
+        Odczyt odczyt = czytaj(sciezka);
+        return odczyt.kompletny && utworz(kopia, odczyt.bajty, tryb);
+    } catch (const std::bad_alloc&) {
+        return false;   // the change is undone by its caller, which must not see an exception
+    }
 }
 
 bool PlikiPosix::zmien_nazwe(const std::string& z, const std::string& na) {

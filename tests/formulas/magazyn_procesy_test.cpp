@@ -237,10 +237,12 @@ TEST_F(Procesy, LockHeldByAnother) {
     EXPECT_EQ(bajty(tresci), "1\r\nt\r\n");
 }
 
-// The lock file must be a regular file; without any lock a reading still reads.
+// The lock file must be a regular file; without any lock a reading still reads, and
+// repairs nothing.
 TEST_F(Procesy, LockThatCannotBeHad) {
     zapisz(nazwy, "a\r\n");
     zapisz(tresci, "1\r\n");
+    zapisz(katalog + "/.nazwy.txt.nowy", "a\r\nb\r\n");   // a crash's leftover
     ASSERT_EQ(mkdir((katalog + "/wzory.lock").c_str(), 0755), 0);
     EXPECT_FALSE(dopisz_do_pliku(pliki, para, u"n", u"t"));
     EXPECT_FALSE(wyczysc_pliki(pliki, para));
@@ -249,6 +251,7 @@ TEST_F(Procesy, LockThatCannotBeHad) {
     ASSERT_TRUE(wczytana.tresci);
     EXPECT_EQ(wczytana.tresci->size(), 1u);
     EXPECT_EQ(bajty(nazwy), "a\r\n");
+    EXPECT_TRUE(stan(katalog + "/.nazwy.txt.nowy").jest);
 }
 
 }  // namespace

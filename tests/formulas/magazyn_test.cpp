@@ -262,6 +262,31 @@ TEST_F(Magazyn, NoExceptionLeavesTheStore) {
     EXPECT_EQ(bajty(nazwy), "");
 }
 
+// Where no hard link can be made (here: across filesystems), the kept copy is a copy with
+// the file's bytes and the given mode; running out of memory for it is a plain failure.
+TEST_F(Magazyn, KeptCopyWithoutAHardLink) {
+    char wzor[] = "/dev/shm/numerion-kopia-XXXXXX";
+    const int fd = mkstemp(wzor);
+    if (fd < 0) GTEST_SKIP() << "no /dev/shm";
+    close(fd);
+    const std::string inny = wzor;
+    struct stat tam {}, tu {};
+    stat(inny.c_str(), &tam);
+    stat(katalog.c_str(), &tu);
+    if (tam.st_dev == tu.st_dev) {
+        unlink(inny.c_str());
+        GTEST_SKIP() << "one filesystem";
+    }
+    zapisz(inny, "a\r\n");
+    EXPECT_TRUE(pliki.zachowaj(inny, katalog + "/kopia", 0640));
+    EXPECT_EQ(bajty(katalog + "/kopia"), "a\r\n");
+    EXPECT_EQ(stan(katalog + "/kopia").rodzaj_i_tryb & 07777, 0640u);
+    PlikiBezPamieci bez_pamieci;
+    EXPECT_FALSE(bez_pamieci.zachowaj(inny, katalog + "/kopia2", 0640));
+    EXPECT_FALSE(stan(katalog + "/kopia2").jest);
+    unlink(inny.c_str());
+}
+
 // Every failure leaves both files as they were (bytes, mode, the very same file or link),
 // leaves nothing behind but the lock file, and returns at once.
 class Awaria : public Magazyn {
