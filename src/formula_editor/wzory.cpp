@@ -11,7 +11,7 @@ namespace numerion {
 
 using platform::Button;
 
-wzory::wzory(platform::Application& app) : RoundWindow(app, wd::form, platform::CloseBehaviour::ends_program) {
+wzory::wzory(platform::Application& app) : RoundWindow(app, wzd::form, platform::CloseBehaviour::ends_program) {
     powrot.Click = &wzory::powrot_Click;
     podlacz_narzedzia(*this, narzedzia(), 0);
     bok.on(&Button::Click, &wzory::bok_Click);

@@ -8,7 +8,7 @@
 
 namespace numerion {
 
-namespace wd = wzory_design;
+namespace wzd = wzory_design;
 
 // Window variables: every load starts them afresh; hiding keeps them.
 struct wzory_vars {
@@ -20,77 +20,77 @@ public:
     explicit wzory(platform::Application& app);
 
     // ---- design, back to front ----
-    platform::Label tlo_jednostek{*this, wd::tlo_jednostek};
-    platform::Frame Frame1{*this, wd::Frame1};
-    platform::OptionButton o1{*this, wd::o1};
-    platform::OptionButton o3{*this, wd::o3};
-    platform::OptionButton o2{*this, wd::o2};
-    platform::Label blad{*this, wd::blad};
-    platform::LineShape Line1{*this, wd::Line1};
-    platform::LineShape Line2{*this, wd::Line2};
-    platform::LineShape Line3{*this, wd::Line3};
-    platform::LineShape Line4{*this, wd::Line4};
-    platform::LineShape Line5{*this, wd::Line5};
-    platform::Label belka{*this, wd::belka};
-    platform::Label etykieta_wzoru{*this, wd::etykieta_wzoru};
-    platform::ControlArray<platform::Button> deg{*this, 1, 1, wd::deg};
-    platform::Button grad{*this, wd::grad};
-    platform::Button rad{*this, wd::rad};
-    platform::RichTextBox Text1{*this, wd::Text1};
-    platform::Label etykieta_nazwy{*this, wd::etykieta_nazwy};
-    platform::Button powrot{*this, wd::powrot};
-    platform::Button zapisz{*this, wd::zapisz};
-    platform::Button odswiez{*this, wd::odswiez};
-    platform::Button wyczysc{*this, wd::wyczysc};
-    platform::RichTextBox Text2{*this, wd::Text2};
+    platform::Label tlo_jednostek{*this, wzd::tlo_jednostek};
+    platform::Frame Frame1{*this, wzd::Frame1};
+    platform::OptionButton o1{*this, wzd::o1};
+    platform::OptionButton o3{*this, wzd::o3};
+    platform::OptionButton o2{*this, wzd::o2};
+    platform::Label blad{*this, wzd::blad};
+    platform::LineShape Line1{*this, wzd::Line1};
+    platform::LineShape Line2{*this, wzd::Line2};
+    platform::LineShape Line3{*this, wzd::Line3};
+    platform::LineShape Line4{*this, wzd::Line4};
+    platform::LineShape Line5{*this, wzd::Line5};
+    platform::Label belka{*this, wzd::belka};
+    platform::Label etykieta_wzoru{*this, wzd::etykieta_wzoru};
+    platform::ControlArray<platform::Button> deg{*this, 1, 1, wzd::deg};
+    platform::Button grad{*this, wzd::grad};
+    platform::Button rad{*this, wzd::rad};
+    platform::RichTextBox Text1{*this, wzd::Text1};
+    platform::Label etykieta_nazwy{*this, wzd::etykieta_nazwy};
+    platform::Button powrot{*this, wzd::powrot};
+    platform::Button zapisz{*this, wzd::zapisz};
+    platform::Button odswiez{*this, wzd::odswiez};
+    platform::Button wyczysc{*this, wzd::wyczysc};
+    platform::RichTextBox Text2{*this, wzd::Text2};
 
-    platform::Button aaaa{*this, wd::aaaa};
-    platform::ControlArray<platform::Button> dz{*this, 1, 6, wd::dz};
-    platform::ControlArray<platform::Button> tr{*this, 1, 12, wd::tr};
-    platform::PictureBox logo{*this, wd::logo};
-    platform::ControlArray<platform::Button> me{*this, 1, 12, wd::me};
+    platform::Button aaaa{*this, wzd::aaaa};
+    platform::ControlArray<platform::Button> dz{*this, 1, 6, wzd::dz};
+    platform::ControlArray<platform::Button> tr{*this, 1, 12, wzd::tr};
+    platform::PictureBox logo{*this, wzd::logo};
+    platform::ControlArray<platform::Button> me{*this, 1, 12, wzd::me};
 
-    platform::OptionButton kalkulator{*this, wd::kalkulator};
-    platform::OptionButton dzielnik{*this, wd::dzielnik};
-    platform::OptionButton systemy_licz{*this, wd::systemy_licz};
-    platform::OptionButton rownania{*this, wd::rownania};
-    platform::OptionButton stat{*this, wd::stat};
-    platform::OptionButton pierwsze{*this, wd::pierwsze};
-    platform::ControlArray<platform::Button> bok{*this, 1, 2, wd::bok};
+    platform::OptionButton kalkulator{*this, wzd::kalkulator};
+    platform::OptionButton dzielnik{*this, wzd::dzielnik};
+    platform::OptionButton systemy_licz{*this, wzd::systemy_licz};
+    platform::OptionButton rownania{*this, wzd::rownania};
+    platform::OptionButton stat{*this, wzd::stat};
+    platform::OptionButton pierwsze{*this, wzd::pierwsze};
+    platform::ControlArray<platform::Button> bok{*this, 1, 2, wzd::bok};
 
-    platform::ControlArray<platform::Button> c11{*this, 0, 0, wd::c11};
-    platform::ControlArray<platform::Button> cy{*this, 1, 10, wd::cy};
-    platform::Button oblicz{*this, wd::oblicz};
-    platform::Button kasujc{*this, wd::kasujc};
-    platform::Button kasuj{*this, wd::kasuj};
-    platform::ControlArray<platform::Button> zn{*this, 1, 12, wd::zn};
-    platform::TextBox pierwiastek{*this, wd::pierwiastek};
+    platform::ControlArray<platform::Button> c11{*this, 0, 0, wzd::c11};
+    platform::ControlArray<platform::Button> cy{*this, 1, 10, wzd::cy};
+    platform::Button oblicz{*this, wzd::oblicz};
+    platform::Button kasujc{*this, wzd::kasujc};
+    platform::Button kasuj{*this, wzd::kasuj};
+    platform::ControlArray<platform::Button> zn{*this, 1, 12, wzd::zn};
+    platform::TextBox pierwiastek{*this, wzd::pierwiastek};
 
-    platform::ControlArray<platform::Button> poprz{*this, 27, 27, wd::poprz};
-    platform::ControlArray<platform::Label> qaz{*this, 1, wd::wiersze_panelu, wd::qaz};
-    platform::ControlArray<platform::TextBox> wsx{*this, 1, wd::wiersze_panelu, wd::wsx};
-    platform::Button nast{*this, wd::nast};
-    platform::ComboBox wzory1{*this, wd::wzory1};
-    platform::ComboBox wzory2{*this, wd::wzory2};
-    platform::ComboBox wzory3{*this, wd::wzory3};
-    platform::ControlArray<platform::Button> li{*this, 1, 26, wd::li};
+    platform::ControlArray<platform::Button> poprz{*this, 27, 27, wzd::poprz};
+    platform::ControlArray<platform::Label> qaz{*this, 1, wzd::wiersze_panelu, wzd::qaz};
+    platform::ControlArray<platform::TextBox> wsx{*this, 1, wzd::wiersze_panelu, wzd::wsx};
+    platform::Button nast{*this, wzd::nast};
+    platform::ComboBox wzory1{*this, wzd::wzory1};
+    platform::ComboBox wzory2{*this, wzd::wzory2};
+    platform::ComboBox wzory3{*this, wzd::wzory3};
+    platform::ControlArray<platform::Button> li{*this, 1, 26, wzd::li};
 
-    platform::Button jednostkiq{*this, wd::jednostkiq};
-    platform::Button wykresyq{*this, wd::wykresyq};
-    platform::Button strona1{*this, wd::strona1};
-    platform::Button strona2{*this, wd::strona2};
-    platform::Button strona3{*this, wd::strona3};
-    platform::Button koniec{*this, wd::koniec};
-    platform::ControlArray<platform::Button> dp{*this, 2, 2, wd::dp};
+    platform::Button jednostkiq{*this, wzd::jednostkiq};
+    platform::Button wykresyq{*this, wzd::wykresyq};
+    platform::Button strona1{*this, wzd::strona1};
+    platform::Button strona2{*this, wzd::strona2};
+    platform::Button strona3{*this, wzd::strona3};
+    platform::Button koniec{*this, wzd::koniec};
+    platform::ControlArray<platform::Button> dp{*this, 2, 2, wzd::dp};
 
     // hidden: keyboard targets, the store's button, list and mirrors
-    platform::ControlArray<platform::Button> we{*this, 1, 10, wd::we};
-    platform::ControlArray<platform::Button> ae{*this, 1, 10, wd::ae};
-    platform::ControlArray<platform::Button> ze{*this, 1, 26, wd::ze};
-    platform::Button Command3{*this, wd::Command3};
-    platform::ComboBox wzor{*this, wd::wzor};
-    platform::TextBox wzor_kopia{*this, wd::wzor_kopia};
-    platform::TextBox nazwa_kopia{*this, wd::nazwa_kopia};
+    platform::ControlArray<platform::Button> we{*this, 1, 10, wzd::we};
+    platform::ControlArray<platform::Button> ae{*this, 1, 10, wzd::ae};
+    platform::ControlArray<platform::Button> ze{*this, 1, 26, wzd::ze};
+    platform::Button Command3{*this, wzd::Command3};
+    platform::ComboBox wzor{*this, wzd::wzor};
+    platform::TextBox wzor_kopia{*this, wzd::wzor_kopia};
+    platform::TextBox nazwa_kopia{*this, wzd::nazwa_kopia};
 
     platform::Variables<wzory_vars> v{*this};
 

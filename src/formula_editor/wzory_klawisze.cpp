@@ -46,7 +46,7 @@ void wzory::kasujc_Click() {
     Text1.set_Text(u"");
     Text2.set_Text(u"");
     blad.set_Caption(u"");
-    for (int k = 1; k <= wd::wiersze_panelu; ++k) {
+    for (int k = 1; k <= wzd::wiersze_panelu; ++k) {
         qaz[k].set_Caption(u"");
         wsx[k].set_Text(u"");
         qaz[k].set_Enabled(false);

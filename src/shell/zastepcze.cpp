@@ -52,23 +52,12 @@ void OknoNarzedzia::Form_Load() {
 
 void OknoNarzedzia::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, row()); }
 
-OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign design, std::u16string title)
-    : RoundWindow(app, design, platform::CloseBehaviour::closes_own_window),
-      tytul(*this, title_row(std::move(title), design.width)),
-      koniec(*this, design.width == 667 ? pd::koniec : pd::koniec_w(141, 276)) {
-    koniec.Click = &OknoDodatkowe::koniec_Click;
-}
-
 void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"dziel", u"największy wspólny dzielnik", 1);
     app.add<OknoNarzedzia>(u"systemy", u"systemy liczbowe", 2);
     app.add<OknoNarzedzia>(u"row", u"rozwiązywanie równań", 3);
     app.add<OknoNarzedzia>(u"statystyka", u"statystyka", 4);
     app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
-    app.add<OknoDodatkowe>(platform::FormDesign{.name = u"wykresy", .caption = u"1.2", .left = 0, .top = 135,
-                                                .width = 667, .height = 667, .scale = platform::ScaleUnit::twips,
-                                                .back_colour = pd::szary},
-                           u"wykresy funkcji");
 }
 
 }  // namespace numerion::zastepcze

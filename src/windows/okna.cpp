@@ -2,6 +2,7 @@
 
 #include "formula_editor/wzory.h"
 #include "graphs_units/jednostki.h"
+#include "graphs_units/wykresy.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -23,6 +24,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<kalkulator_maly>();
     app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
+    app.add<wykresy>();
 }
 
 }  // namespace numerion
