@@ -15,11 +15,6 @@ Design title_row(std::u16string title, int size) {
             .back_colour = 0x808080, .alignment = platform::align_centre};
 }
 
-Design selected(Design d, bool on) {
-    d.value = on;
-    return d;
-}
-
 platform::FormDesign large(std::u16string name) {
     return {.name = std::move(name), .caption = u"1.2", .left = 2505, .top = 450, .width = 667, .height = 667,
             .key_preview = true, .back_colour = pd::szary, .icon = u"numerion"};
@@ -30,27 +25,6 @@ void show_pasek(platform::Application& app) {
 }
 
 }  // namespace
-
-OknoNarzedzia::OknoNarzedzia(platform::Application& app, std::u16string name, std::u16string title, int own)
-    : RoundWindow(app, large(std::move(name)), platform::CloseBehaviour::ends_program),
-      tytul(*this, title_row(std::move(title), 667)),
-      kalkulator(*this, selected(pd::kalkulator, own == 0)),
-      dzielnik(*this, selected(pd::dzielnik, own == 1)),
-      systemy_licz(*this, selected(pd::systemy_licz, own == 2)),
-      rownania(*this, selected(pd::rownania, own == 3)),
-      stat(*this, selected(pd::stat, own == 4)),
-      pierwsze(*this, selected(pd::pierwsze, own == 5)),
-      koniec(*this, pd::koniec) {
-    podlacz_narzedzia(*this, row(), own);
-    koniec.Click = &OknoNarzedzia::koniec_Click;
-}
-
-void OknoNarzedzia::Form_Load() {
-    make_round();
-    show_pasek(app());
-}
-
-void OknoNarzedzia::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, row()); }
 
 kalkulator_maly::kalkulator_maly(platform::Application& app)
     : RoundWindow(app,
@@ -111,11 +85,6 @@ OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign de
 }
 
 void dodaj_wszystkie(platform::Application& app) {
-    app.add<OknoNarzedzia>(u"dziel", u"największy wspólny dzielnik", 1);
-    app.add<OknoNarzedzia>(u"systemy", u"systemy liczbowe", 2);
-    app.add<OknoNarzedzia>(u"row", u"rozwiązywanie równań", 3);
-    app.add<OknoNarzedzia>(u"statystyka", u"statystyka", 4);
-    app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
     app.add<kalkulator_maly>();
     app.add<wzory>();
     app.add<OknoDodatkowe>(platform::FormDesign{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,

@@ -4,27 +4,8 @@
 #include <string>
 
 #include "platform/forms.h"
-#include "shell/przelaczanie.h"
 
 namespace numerion::zastepcze {
-
-// A number-tool window: the round frame, the tool row with its own button selected, and
-// `koniec`, which ends the program.
-class OknoNarzedzia : public platform::RoundWindow {
-public:
-    OknoNarzedzia(platform::Application& app, std::u16string name, std::u16string title, int own);
-
-    platform::Label tytul;
-    platform::OptionButton kalkulator, dzielnik, systemy_licz, rownania, stat, pierwsze;
-    platform::Button koniec;
-
-    void Form_Load() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void koniec_Click() { close_window(); }
-
-private:
-    RzadNarzedzi row() { return {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze}; }
-};
 
 // The small calculator: `plus` and `minus` go back to the main window.
 class kalkulator_maly : public platform::RoundWindow {

@@ -4,6 +4,11 @@
 #include "shell/menu_okna.h"
 #include "shell/program.h"
 #include "shell/zastepcze.h"
+#include "tool_windows/dziel.h"
+#include "tool_windows/lpierwsze.h"
+#include "tool_windows/row.h"
+#include "tool_windows/statystyka.h"
+#include "tool_windows/systemy.h"
 
 namespace numerion {
 
@@ -16,6 +21,11 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<dziel>();
+    app.add<systemy>();
+    app.add<row>();
+    app.add<statystyka>();
+    app.add<lpierwsze>();
     zastepcze::dodaj_wszystkie(app);
 }
 

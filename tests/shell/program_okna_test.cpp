@@ -3,6 +3,7 @@
 #include "aplikacja.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
+#include "tool_windows/okno_narzedzia.h"
 
 namespace numerion::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ProgramOkna, ToolButtonsAndFunctionKeysSwitchInPlace) {
         EXPECT_EQ(target.Top(), 1200) << name;
         // back through the tool window's own button: a fresh main window in its place
         target.Move(4500, 900);
-        auto& tool = dynamic_cast<zastepcze::OknoNarzedzia&>(target);
+        auto& tool = dynamic_cast<OknoNarzedzia&>(target);
         drive.click(tool.kalkulator);
         EXPECT_FALSE(target.is_loaded());
         EXPECT_TRUE(p.is_shown());
