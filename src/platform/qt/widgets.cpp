@@ -39,7 +39,12 @@ QString shown(const Props& p) { return shown_text(p.font.name, p.caption); }
 void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
     QPalette pal = w.palette();
     const QPalette base = w.style() ? w.style()->standardPalette() : QPalette();
-    pal.setColor(fore, p.fore_colour == default_colour ? base.color(fore) : qt_colour(p.fore_colour));
+    // A disabled control's text is the system's grey text whatever its colour, so it looks
+    // disabled on the light grey backgrounds too.
+    const QColor text = p.fore_colour == default_colour ? base.color(fore) : qt_colour(p.fore_colour);
+    pal.setColor(QPalette::Active, fore, text);
+    pal.setColor(QPalette::Inactive, fore, text);
+    pal.setColor(QPalette::Disabled, fore, QColor(128, 128, 128));
     pal.setColor(back, p.back_colour == default_colour ? base.color(back) : qt_colour(p.back_colour));
     if (pal != w.palette()) w.setPalette(pal);
 }
@@ -248,6 +253,9 @@ public:
         setUndoRedoEnabled(false);
         leave_editing_to_the_model(*this);
         setFrameShape(QFrame::NoFrame);
+        // The boxes have no scroll bars: the caret scrolls the text, as in a one-line list box.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setAcceptRichText(false);
         QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });
