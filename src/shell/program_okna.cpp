@@ -4,6 +4,7 @@
 
 #include "shell/informacje.h"
 #include "shell/klawiatura.h"
+#include "shell/okna_boczne.h"
 #include "shell/program.h"
 #include "shell/strony.h"
 
@@ -71,13 +72,7 @@ void program::Combo1_Click() {
     Text1.set_SelStart(static_cast<int>(entry.size()));
 }
 
-void program::bok_Click(int) {
-    platform::Form& maly = app().form(u"kalkulator_maly");
-    maly.Load();
-    maly.Show();
-    Hide();
-    Unload();
-}
+void program::bok_Click(int) { do_malego_kalkulatora(*this); }
 
 // The editor takes this window's place while this one waits hidden, keeping everything.
 void program::dodajwzór_Click() {
@@ -89,17 +84,8 @@ void program::dodajwzór_Click() {
     Hide();
 }
 
-void program::jednostkiq_Click() {
-    platform::Form& przelicznik = app().form(u"jednostki");
-    przelicznik.Load();
-    przelicznik.Show();
-}
-
-void program::wykresyq_Click() {
-    platform::Form& wykresy = app().form(u"wykresy");
-    wykresy.Load();
-    wykresy.Show();
-}
+void program::jednostkiq_Click() { otworz_obok(*this, u"jednostki"); }
+void program::wykresyq_Click() { otworz_obok(*this, u"wykresy"); }
 
 void program::menu_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void program::logo_Click() { otworz_strone(app(), strony::domowa); }

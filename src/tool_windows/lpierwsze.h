@@ -1,6 +1,7 @@
 #pragma once
 // `lpierwsze`: the prime factors and divisors of one whole number.
 #include "tool_windows/okno_narzedzia.h"
+#include "tool_windows/pozostalosci.h"
 #include "tools/primes.h"
 
 namespace numerion {
@@ -11,24 +12,14 @@ public:
 
     // ---- design, back to front ----
     platform::Label Label3{*this, wyglad::tytul(u"Label3", 63, 204, 538, u"Wpisz liczbę:")};
-    platform::ControlArray<platform::Button> deg{*this, 1, 1, [](int) { return wyglad::klawisz_kata(u"deg", 65, true); }};
-    platform::Button grad{*this, wyglad::klawisz_kata(u"grad", 116, true)};
-    platform::Button rad{*this, wyglad::klawisz_kata(u"rad", 167, true)};
-    platform::Frame Frame1{*this, wyglad::Frame1};
-    platform::OptionButton o1{*this, wyglad::o1};
-    platform::OptionButton o3{*this, wyglad::o3};
-    platform::OptionButton o2{*this, wyglad::o2};
+    KlawiszeKata kat{*this, true};   // deg, grad, rad, Frame1 with o1-o3
     platform::TextBox przybl{*this, wyglad::male_pole(u"przybl", false)};
     platform::RichTextBox Text1{*this, wyglad::pole(u"Text1", 64, 222, 536, 84, u"liczba", 12, u"1")};
     platform::Label Label8{*this, wyglad::tytul(u"Label8", 63, 306, 538, u"Wynik:")};
     platform::Button dodajwzór{*this, wyglad::dodajwzor};
     platform::ComboBox rodzaj{*this, wyglad::rodzaj(424, 177, u"Wybierz rodzaj wyniku", u"todzaj wyniku")};
     platform::RichTextBox Text2{*this, wyglad::wynik(u"wynik", 85)};
-    platform::LineShape Line1{*this, wyglad::Line1};
-    platform::LineShape Line2{*this, wyglad::Line2};
-    platform::LineShape Line3{*this, wyglad::Line3};
-    platform::LineShape Line4{*this, wyglad::Line4};
-    platform::LineShape Line5{*this, wyglad::Line5};
+    Linie linie{*this};
 
     // hidden: the keyboard's digit keys and the four result registers
     platform::ControlArray<platform::Button> we{*this, 1, 10, wyglad::pd::we};

@@ -1,6 +1,7 @@
 #include "tool_windows/okno_narzedzia.h"
 
 #include "shell/informacje.h"
+#include "shell/okna_boczne.h"
 #include "shell/strony.h"
 
 namespace numerion {
@@ -50,26 +51,10 @@ void OknoNarzedzia::Form_Load() {
 // F1 to F6 select the tool buttons; the window's own has no handler, so its key does nothing.
 void OknoNarzedzia::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, narzedzia()); }
 
-// Either side button: the small calculator at its own place, and this window goes.
-void OknoNarzedzia::bok_Click(int) {
-    platform::Form& maly = app().form(u"kalkulator_maly");
-    maly.Load();
-    maly.Show();
-    Hide();
-    Unload();
-}
-
-void OknoNarzedzia::jednostkiq_Click() {
-    platform::Form& przelicznik = app().form(u"jednostki");
-    przelicznik.Load();
-    przelicznik.Show();
-}
-
-void OknoNarzedzia::wykresyq_Click() {
-    platform::Form& wykresy = app().form(u"wykresy");
-    wykresy.Load();
-    wykresy.Show();
-}
+// Either side button: the small calculator, and this window goes.
+void OknoNarzedzia::bok_Click(int) { do_malego_kalkulatora(*this); }
+void OknoNarzedzia::jednostkiq_Click() { otworz_obok(*this, u"jednostki"); }
+void OknoNarzedzia::wykresyq_Click() { otworz_obok(*this, u"wykresy"); }
 
 void OknoNarzedzia::menu_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void OknoNarzedzia::logo_Click() { otworz_strone(app(), strony::domowa); }

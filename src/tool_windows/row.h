@@ -2,6 +2,7 @@
 // `row`: the equation solver. A kind chosen in `rodzaj` shows its template and the rows of
 // its coefficients, which are typed straight into their boxes.
 #include "tool_windows/okno_narzedzia.h"
+#include "tool_windows/pozostalosci.h"
 
 namespace numerion {
 
@@ -16,13 +17,7 @@ public:
 
     // ---- design, back to front ----
     platform::Label Label3{*this, wyglad::tytul(u"Label3", 63, 204, 538, u"Wzór równania")};
-    platform::ControlArray<platform::Button> deg{*this, 1, 1, [](int) { return wyglad::klawisz_kata(u"deg", 65, false); }};
-    platform::Button grad{*this, wyglad::klawisz_kata(u"grad", 116, false)};
-    platform::Button rad{*this, wyglad::klawisz_kata(u"rad", 167, false)};
-    platform::Frame Frame1{*this, wyglad::Frame1};
-    platform::OptionButton o1{*this, wyglad::o1};
-    platform::OptionButton o3{*this, wyglad::o3};
-    platform::OptionButton o2{*this, wyglad::o2};
+    KlawiszeKata kat{*this, false};   // deg, grad, rad, Frame1 with o1-o3
     platform::TextBox przybl{*this, wyglad::male_pole(u"przybl", true, u"5")};
     platform::RichTextBox Text1{*this, wyglad::pole(u"Text1", 64, 222, 536, 84, u"wzór równania", 12, u"1", true)};
     platform::Label Label8{*this, wyglad::tytul(u"Label8", 63, 306, 538, u"Rozwiązanie:")};
@@ -31,11 +26,7 @@ public:
     platform::RichTextBox Text2{*this, wyglad::wynik(u"rozwiązanie", 85)};
     platform::Label Label5{*this, wyglad::pd::Label5};
     platform::Label Label6{*this, wyglad::pd::Label6};
-    platform::LineShape Line1{*this, wyglad::Line1};
-    platform::LineShape Line2{*this, wyglad::Line2};
-    platform::LineShape Line3{*this, wyglad::Line3};
-    platform::LineShape Line4{*this, wyglad::Line4};
-    platform::LineShape Line5{*this, wyglad::Line5};
+    Linie linie{*this};
     platform::Variables<row_vars> v{*this};
 
     // ---- handlers ----

@@ -1,6 +1,7 @@
 #pragma once
 // `statystyka`: numbers added one at a time, sorted by "=", and one of nine statistics.
 #include "tool_windows/okno_narzedzia.h"
+#include "tool_windows/pozostalosci.h"
 #include "tools/statistics_data.h"
 
 namespace numerion {
@@ -17,13 +18,7 @@ public:
     // ---- design, back to front ----
     platform::Label Label3{*this, wyglad::tytul(u"Label3", 63, 204, 538, u"Wpisz liczbę")};
     platform::Label Label5, Label6;
-    platform::ControlArray<platform::Button> deg{*this, 1, 1, [](int) { return wyglad::klawisz_kata(u"deg", 65, false); }};
-    platform::Button grad{*this, wyglad::klawisz_kata(u"grad", 116, false)};
-    platform::Button rad{*this, wyglad::klawisz_kata(u"rad", 167, false)};
-    platform::Frame Frame1{*this, wyglad::Frame1};
-    platform::OptionButton o1{*this, wyglad::o1};
-    platform::OptionButton o3{*this, wyglad::o3};
-    platform::OptionButton o2{*this, wyglad::o2};
+    KlawiszeKata kat{*this, false};   // deg, grad, rad, Frame1 with o1-o3
     platform::RichTextBox Text1{*this, wyglad::pole(u"Text1", 64, 222, 536, 62, u"liczba", 12, u"1")};
     platform::TextBox przybl{*this, wyglad::male_pole(u"przybl", true, u"5")};
     platform::RichTextBox liczby{*this, wyglad::pole(u"liczby", 64, 285, 536, 21, u"podane liczby", 8.25)};

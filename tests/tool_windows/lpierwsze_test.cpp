@@ -112,9 +112,9 @@ TEST_F(Lpierwsze, ItsOwnLook) {
     lpierwsze& w = otworz<lpierwsze>();
     EXPECT_EQ(podpis(w.Label3), "Wpisz liczbę:");
     EXPECT_EQ(s(w.rodzaj.ToolTipText()), "todzaj wyniku");
-    EXPECT_TRUE(w.deg[1].Enabled());   // clickable, and nothing happens
-    drive.click(w.deg[1]);
-    drive.click(w.rad);
+    EXPECT_TRUE(w.kat.deg[1].Enabled());   // clickable, and nothing happens
+    drive.click(w.kat.deg[1]);
+    drive.click(w.kat.rad);
     EXPECT_FALSE(w.przybl.Enabled());
     EXPECT_FALSE(w.czynniki.Visible());
     EXPECT_EQ(w.Text1.Height() * 15, 1260);

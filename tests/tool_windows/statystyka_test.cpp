@@ -152,9 +152,9 @@ TEST_F(Statystyka, ItsOwnLook) {
     EXPECT_EQ(s.Text2.Height() * 15, 945);
     EXPECT_EQ(s.kolejne.Top() * 15, 5835);
     EXPECT_EQ(s.dodaj.Left() * 15, 975);
-    EXPECT_FALSE(s.deg[1].Enabled());
-    EXPECT_FALSE(s.o1.Enabled());
-    EXPECT_TRUE(s.o1.Value());
+    EXPECT_FALSE(s.kat.deg[1].Enabled());
+    EXPECT_FALSE(s.kat.o1.Enabled());
+    EXPECT_TRUE(s.kat.o1.Value());
     EXPECT_FALSE(s.Label5.Visible());
     EXPECT_TRUE(s.przybl.Enabled());
     EXPECT_FALSE(s.Text2.design().accepts_paste);
