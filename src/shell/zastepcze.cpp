@@ -87,9 +87,6 @@ OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign de
 void dodaj_wszystkie(platform::Application& app) {
     app.add<kalkulator_maly>();
     app.add<wzory>();
-    app.add<OknoDodatkowe>(platform::FormDesign{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,
-                                                .width = 325, .height = 325, .back_colour = pd::szary},
-                           u"przelicznik jednostek");
     app.add<OknoDodatkowe>(platform::FormDesign{.name = u"wykresy", .caption = u"1.2", .left = 0, .top = 135,
                                                 .width = 667, .height = 667, .scale = platform::ScaleUnit::twips,
                                                 .back_colour = pd::szary},

@@ -1,5 +1,6 @@
 #include "windows/okna.h"
 
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -26,6 +27,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<row>();
     app.add<statystyka>();
     app.add<lpierwsze>();
+    app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
 }
 

@@ -1,6 +1,7 @@
 // The main window's panel pages, memory, history, the switching between windows, the
 // menu and the web pages.
 #include "aplikacja.h"
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
 #include "tool_windows/okno_narzedzia.h"
@@ -143,14 +144,14 @@ TEST_F(ProgramOkna, ConverterAndGraphsOpenOverTheMainWindow) {
     program& p = glowne();
     drive.click(p.jednostkiq);
     drive.click(p.jednostkiq);
-    platform::Form& jednostki = app.form(u"jednostki");
+    auto& jednostki = app.get<numerion::jednostki>();
     EXPECT_TRUE(jednostki.is_shown());
     EXPECT_EQ(jednostki.Left(), 105);
     EXPECT_TRUE(p.is_shown());
     drive.click(p.wykresyq);
     EXPECT_TRUE(app.form(u"wykresy").is_shown());
     EXPECT_EQ(app.form(u"wykresy").Top(), 135);
-    drive.click(dynamic_cast<zastepcze::OknoDodatkowe&>(jednostki).koniec);
+    drive.click(jednostki.koniec);
     EXPECT_FALSE(jednostki.is_loaded());
     EXPECT_TRUE(p.is_shown());
 }
