@@ -1,6 +1,5 @@
 #include "tool_windows/lpierwsze.h"
 
-#include "shell/dwa_pola.h"
 
 namespace numerion {
 namespace {
@@ -68,7 +67,7 @@ void lpierwsze::rodzaj_Click() {
 // Nothing is remembered between presses: with the caret at the start the last digit goes.
 void lpierwsze::kasuj_Click() {
     int pozycja = 0;
-    usun_znak(Text1, pozycja);
+    skasuj_znak(Text1, pozycja);
 }
 
 // The boxes and the message go; the registers and the message's colour stay.

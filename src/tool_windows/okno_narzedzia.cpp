@@ -15,8 +15,6 @@ const Restyle delta{.steps = {{55, 20}, {120, 16}, {215, 12}, {400, 8}}, .symbol
                     .character_pass = false};
 }  // namespace styl
 
-std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
-
 OknoNarzedzia::OknoNarzedzia(platform::Application& app, const UstawieniaRamy& u)
     : RoundWindow(app, wyglad::okno(u.nazwa), platform::CloseBehaviour::ends_program),
       me(*this, 1, 12, [&u](int k) { return wyglad::me(k, u.me_od); }),

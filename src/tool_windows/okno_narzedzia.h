@@ -118,7 +118,4 @@ extern const Restyle dzialanie;   // the main window's expression box: every sig
 extern const Restyle delta;       // a result box whose "D" is drawn as a Delta
 }  // namespace styl
 
-// The digit a keypad key or hidden digit key inserts: "1".."9", and "0" for key 10.
-std::u16string cyfra(int Index);
-
 }  // namespace numerion

@@ -1,6 +1,5 @@
 #include "tool_windows/statystyka.h"
 
-#include "shell/dwa_pola.h"
 #include "tools/statistics_measures.h"
 
 namespace numerion {
@@ -98,7 +97,7 @@ void statystyka::kasujc_Click() {
 // Nothing is remembered between presses: with the caret at the start the last digit goes.
 void statystyka::kasuj_Click() {
     int pozycja = 0;
-    usun_znak(Text1, pozycja);
+    skasuj_znak(Text1, pozycja);
 }
 
 void statystyka::rodzaj_Click() {

@@ -10,6 +10,7 @@
 #include "tool_windows/row.h"
 #include "tool_windows/statystyka.h"
 #include "tool_windows/systemy.h"
+#include "small_calculator/kalkulator_maly.h"
 
 namespace numerion {
 
@@ -27,6 +28,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<row>();
     app.add<statystyka>();
     app.add<lpierwsze>();
+    app.add<kalkulator_maly>();
     app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
 }

@@ -4,6 +4,7 @@
 #include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
+#include "small_calculator/kalkulator_maly.h"
 #include "tool_windows/okno_narzedzia.h"
 
 namespace numerion::test {
@@ -129,7 +130,7 @@ TEST_F(ProgramOkna, SideKeyOpensTheSmallCalculatorAtItsOwnPlace) {
     program& p = glowne();
     p.Move(6000, 3000);
     drive.click(p.bok[1]);
-    auto& maly = app.get<zastepcze::kalkulator_maly>();
+    auto& maly = app.get<kalkulator_maly>();
     EXPECT_TRUE(maly.is_shown());
     EXPECT_EQ(maly.Left(), 90);
     EXPECT_EQ(maly.Top(), 0);
