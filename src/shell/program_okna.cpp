@@ -4,8 +4,8 @@
 
 #include "shell/informacje.h"
 #include "shell/klawiatura.h"
-#include "shell/okna_boczne.h"
 #include "shell/program.h"
+#include "shell/przelaczanie.h"
 #include "shell/strony.h"
 
 namespace numerion {
@@ -72,20 +72,13 @@ void program::Combo1_Click() {
     Text1.set_SelStart(static_cast<int>(entry.size()));
 }
 
-void program::bok_Click(int) { do_malego_kalkulatora(*this); }
+void program::bok_Click(int) { przejdz_do_malego(*this); }
 
 // The editor takes this window's place while this one waits hidden, keeping everything.
-void program::dodajwzór_Click() {
-    platform::Form& edytor = app().form(u"wzory");
-    edytor.Load();
-    edytor.set_Left(Left());
-    edytor.set_Top(Top());
-    edytor.Show();
-    Hide();
-}
+void program::dodajwzór_Click() { przejdz_zostawiajac(*this, app().form(u"wzory")); }
 
-void program::jednostkiq_Click() { otworz_obok(*this, u"jednostki"); }
-void program::wykresyq_Click() { otworz_obok(*this, u"wykresy"); }
+void program::jednostkiq_Click() { pokaz_obok(app(), u"jednostki"); }
+void program::wykresyq_Click() { pokaz_obok(app(), u"wykresy"); }
 
 void program::menu_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void program::logo_Click() { otworz_strone(app(), strony::domowa); }

@@ -1,7 +1,6 @@
 #include "tool_windows/okno_narzedzia.h"
 
 #include "shell/informacje.h"
-#include "shell/okna_boczne.h"
 #include "shell/strony.h"
 
 namespace numerion {
@@ -50,9 +49,9 @@ void OknoNarzedzia::Form_Load() {
 void OknoNarzedzia::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, narzedzia()); }
 
 // Either side button: the small calculator, and this window goes.
-void OknoNarzedzia::bok_Click(int) { do_malego_kalkulatora(*this); }
-void OknoNarzedzia::jednostkiq_Click() { otworz_obok(*this, u"jednostki"); }
-void OknoNarzedzia::wykresyq_Click() { otworz_obok(*this, u"wykresy"); }
+void OknoNarzedzia::bok_Click(int) { przejdz_do_malego(*this); }
+void OknoNarzedzia::jednostkiq_Click() { pokaz_obok(app(), u"jednostki"); }
+void OknoNarzedzia::wykresyq_Click() { pokaz_obok(app(), u"wykresy"); }
 
 void OknoNarzedzia::menu_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void OknoNarzedzia::logo_Click() { otworz_strone(app(), strony::domowa); }
