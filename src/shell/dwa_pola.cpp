@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "shell/klawiatura.h"
-#include "shell/usun_znak.h"
 #include "text/liczby.h"
 #include "text/strict.h"
 
@@ -32,16 +31,10 @@ void wstaw_znak(platform::EditBase& pierwsze, platform::EditBase& drugie, std::u
     if (platform::EditBase* cel = pole_docelowe(pierwsze, drugie)) wstaw_znak(*cel, token);
 }
 
-void usun_znak(platform::EditBase& pole, int& pozycja) {
-    const DeleteStep step = usun_znak(pole.Text(), pole.SelStart(), pozycja);
-    if (step.changed) pole.set_Text(step.text);
-    pole.set_SelStart(step.caret);
-}
-
 void usun_znak(platform::EditBase& pierwsze, platform::EditBase& drugie, PozycjeDwochPol& pozycje) {
     platform::EditBase* cel = pole_docelowe(pierwsze, drugie);
     if (!cel) return;
-    usun_znak(*cel, cel == &pierwsze ? pozycje.pierwsze : pozycje.drugie);
+    skasuj_znak(*cel, cel == &pierwsze ? pozycje.pierwsze : pozycje.drugie);
 }
 
 }  // namespace numerion

@@ -18,9 +18,6 @@ void wybierz_pole(platform::EditBase& klikniete, platform::EditBase& inne);
 // happens without a target.
 void wstaw_znak(platform::EditBase& pierwsze, platform::EditBase& drugie, std::u16string_view token);
 
-// The delete key on one box, with its remembered caret.
-void usun_znak(platform::EditBase& pole, int& pozycja);
-
 // The delete key's remembered carets: one for each box, so a place remembered in one box
 // is never used in the other.
 struct PozycjeDwochPol {

@@ -122,10 +122,12 @@ void formatuj_pole(platform::RichTextBox& box, const Restyle& style) {
         while (j < length &&
                (style.symbol_chars.find(text[static_cast<std::size_t>(j)]) != std::u16string_view::npos) == is_symbol)
             ++j;
-        box.set_SelStart(i);
-        box.set_SelLength(j - i);
-        box.set_SelFontName(is_symbol ? symbol : base);
-        box.set_SelBold(true);
+        if (is_symbol || style.character_pass) {
+            box.set_SelStart(i);
+            box.set_SelLength(j - i);
+            box.set_SelFontName(is_symbol ? symbol : base);
+            box.set_SelBold(true);
+        }
         i = j;
     }
     box.set_SelStart(caret);

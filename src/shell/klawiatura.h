@@ -71,7 +71,8 @@ bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Butt
 void przepusc_tylko(int& KeyAscii, std::u16string_view allowed);
 
 // The restyle of an expression or result box: one size for the whole text by its length,
-// every character bold, the signs in the symbol font.
+// every character bold, the signs in the symbol font. Without the character pass only the
+// signs are touched; the other characters keep the format they were typed with.
 struct Restyle {
     struct Step {
         int below;     // for texts shorter than this many characters...
@@ -85,6 +86,7 @@ struct Restyle {
     bool per_character = true;
     std::u16string_view base_font = u"verdena";
     std::u16string_view symbol_font = u"symbol";
+    bool character_pass = true;
 };
 
 void formatuj_pole(platform::RichTextBox& box, const Restyle& style);

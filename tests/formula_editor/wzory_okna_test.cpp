@@ -4,8 +4,8 @@
 #include "edytor.h"
 #include "graphs_units/jednostki.h"
 #include "small_calculator/kalkulator_maly.h"
+#include "tool_windows/okno_narzedzia.h"
 #include "shell/informacje.h"
-#include "shell/zastepcze.h"
 
 namespace numerion::test {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(Okno, ToolOptionsAndFunctionKeysLeaveTheEditorForAToolWindowInItsPlace) {
         EXPECT_FALSE(w.is_loaded()) << pr.okno;
         EXPECT_TRUE(glowne().is_loaded()) << pr.okno;   // hidden, with all it held
         EXPECT_FALSE(glowne().is_shown()) << pr.okno;
-        drive.click(dynamic_cast<zastepcze::OknoNarzedzia&>(cel).kalkulator);
+        drive.click(dynamic_cast<OknoNarzedzia&>(cel).kalkulator);
         EXPECT_TRUE(glowne().is_shown()) << pr.okno;
         // Opened again, the editor starts afresh.
         drive.click(glowne().dodajwzór);

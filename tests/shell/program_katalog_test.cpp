@@ -6,7 +6,7 @@
 
 #include "formulas/magazyn.h"
 #include "formula_editor/wzory.h"
-#include "shell/zastepcze.h"
+#include "tool_windows/okno_narzedzia.h"
 #include "aplikacja.h"
 #include "support/katalog_roboczy.h"
 
@@ -198,7 +198,7 @@ TEST_F(KatalogWOknie, TheClearKeyAndTheEditorKeepTheCatalogAndASwitchStartsItAfr
     EXPECT_EQ(dzialanie(), "a*4");
 
     drive.key_down(p.Text1, 113);   // F2: a tool window takes the main window's place
-    drive.click(dynamic_cast<zastepcze::OknoNarzedzia&>(app.form(u"dziel")).kalkulator);
+    drive.click(dynamic_cast<OknoNarzedzia&>(app.form(u"dziel")).kalkulator);
     EXPECT_EQ(p.wzory1.ListCount(), 5);
     EXPECT_FALSE(p.wzory2.Enabled());
     EXPECT_EQ(p.wzory2.ListCount(), 0);

@@ -4,8 +4,8 @@
 #include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "formula_editor/wzory.h"
-#include "shell/zastepcze.h"
 #include "small_calculator/kalkulator_maly.h"
+#include "tool_windows/okno_narzedzia.h"
 
 namespace numerion::test {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(ProgramOkna, ToolButtonsAndFunctionKeysSwitchInPlace) {
         EXPECT_EQ(target.Top(), 1200) << name;
         // back through the tool window's own button: a fresh main window in its place
         target.Move(4500, 900);
-        auto& tool = dynamic_cast<zastepcze::OknoNarzedzia&>(target);
+        auto& tool = dynamic_cast<OknoNarzedzia&>(target);
         drive.click(tool.kalkulator);
         EXPECT_FALSE(target.is_loaded());
         EXPECT_TRUE(p.is_shown());
