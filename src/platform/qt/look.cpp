@@ -35,6 +35,10 @@ QPalette make_palette(const QStyle* style, Colour fore_colour, Colour back_colou
     // field to type in: labels, keys and frames stay as designed.
     if (back != QPalette::Base && back_colour != default_colour)
         pal.setColor(QPalette::Disabled, back, qt_colour(back_colour));
+    // The style's disabled grey vanishes on the light grey backgrounds of labels and option
+    // buttons; the system's grey text stays legible there.
+    if (fore == QPalette::WindowText && back_colour != default_colour)
+        pal.setColor(QPalette::Disabled, fore, QColor(128, 128, 128));
     return pal;
 }
 }  // namespace
@@ -43,8 +47,7 @@ void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette:
     // A control in the system's colours keeps the palette it inherits.
     const bool own = p.fore_colour != default_colour || p.back_colour != default_colour;
     if (!own && !w.testAttribute(Qt::WA_SetPalette)) return;
-    // A window has only a few distinct colourings: each palette is made once
-    // and shared by every control coloured alike.
+    // A window has only a few distinct colourings: each palette is made once.
     struct Made {
         const QStyle* style;
         Colour fore_colour, back_colour;
