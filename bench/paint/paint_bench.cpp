@@ -366,8 +366,8 @@ void handover_and_equals(benchmark::State& state) {
 // idle_minute
 
 struct Usage {
-    double cpu_s = 0;       // user and system time of every thread
-    long switches = 0;      // times a thread went to sleep or was put off the CPU
+    double cpu_s = 0;                   // user and system time of every thread
+    std::map<std::string, long> switches;  // per thread: times it went to sleep or was put off the CPU
     double rss_mb = 0;
 };
 
@@ -386,7 +386,7 @@ Usage usage(pid_t pid) {
             std::ifstream status(dir + "/task/" + t->d_name + "/status");
             for (std::string line; std::getline(status, line);)
                 if (line.find("ctxt_switches:") != std::string::npos)
-                    u.switches += std::stol(line.substr(line.find(':') + 1));
+                    u.switches[t->d_name] += std::stol(line.substr(line.find(':') + 1));
         }
         closedir(tasks);
     }
@@ -394,6 +394,14 @@ Usage usage(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) u.rss_mb = std::stod(line.substr(6)) / 1024;
     return u;
+}
+
+// Wake-ups between two readings, of the threads alive at both.
+long wakeups(const Usage& before, const Usage& after) {
+    long n = 0;
+    for (const auto& [thread, count] : after.switches)
+        if (auto it = before.switches.find(thread); it != before.switches.end()) n += count - it->second;
+    return n;
 }
 
 void idle_minute(benchmark::State& state) {
@@ -416,8 +424,8 @@ void idle_minute(benchmark::State& state) {
     const double s = static_cast<double>(seconds.count());
     state.counters["numerion_cpu_s"] = program_after.cpu_s - program_before.cpu_s;
     state.counters["qlabel_cpu_s"] = label_after.cpu_s - label_before.cpu_s;
-    state.counters["numerion_wakeups_per_s"] = static_cast<double>(program_after.switches - program_before.switches) / s;
-    state.counters["qlabel_wakeups_per_s"] = static_cast<double>(label_after.switches - label_before.switches) / s;
+    state.counters["numerion_wakeups_per_s"] = static_cast<double>(wakeups(program_before, program_after)) / s;
+    state.counters["qlabel_wakeups_per_s"] = static_cast<double>(wakeups(label_before, label_after)) / s;
     state.counters["numerion_rss_mb"] = program_before.rss_mb;
     state.counters["qlabel_rss_mb"] = label_before.rss_mb;
 }
