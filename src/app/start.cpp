@@ -19,8 +19,11 @@ void prepare_qt() {
 void start(platform::Application& app, platform::qt::View& view) {
     app.add<poczatek>().Show();
     app.add<pasek>();
-    QMetaObject::invokeMethod(&view, [&app] { dodaj_okna(app); }, Qt::QueuedConnection);
-    QTimer::singleShot(300, &view, [&app, &view] { view.build_ahead(app.form(u"program")); });
+    // Nothing else may stand between the start-up window and its first frame.
+    QTimer::singleShot(300, &view, [&app, &view] {
+        dodaj_okna(app);
+        view.build_ahead(app.form(u"program"));
+    });
 }
 
 }  // namespace numerion

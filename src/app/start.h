@@ -11,8 +11,8 @@ void prepare_qt();
 
 // Adds the start-up and taskbar windows and shows the start-up window. The
 // other windows are needed only when it hands over, so they are made once it
-// is on the screen, and the main window's widgets are built during its two
-// seconds, so that the hand-over only maps a finished window.
+// is on the screen, 300 ms in, and the main window's widgets with them, so
+// that the hand-over only maps a finished window.
 void start(platform::Application& app, platform::qt::View& view);
 
 }  // namespace numerion
