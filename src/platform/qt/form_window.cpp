@@ -159,6 +159,11 @@ void FormWindow::hide_window() {
     hide();
 }
 
+void FormWindow::release_pixels() {
+    // The native window and its backing store go; the next show makes both anew.
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+}
+
 void FormWindow::bring_to_front() {
     shows_ = form_.state().shows;
     if (form_.design().taskbar_only || !isVisible()) return;

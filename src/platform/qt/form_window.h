@@ -29,6 +29,9 @@ public:
     void show_window();
     bool shown() const { return shown_; }
     void hide_window();
+    // A hidden window's pixels (its native window and backing store) are
+    // given back; its widgets stay.
+    void release_pixels();
     void bring_to_front();
     // The screens changed: the form hears where its window stands.
     void screen_changed();

@@ -159,4 +159,25 @@ TEST_F(WidgetsTest, ASyncSetsOnlyWhatChanged) {
     EXPECT_EQ(seen[QEvent::PaletteChange], 1) << "only the label whose colour changed";
 }
 
+// An unloaded form's window keeps its widgets for the next load but gives
+// back its native window and backing store until then.
+TEST_F(WidgetsTest, AnUnloadedFormsWindowGivesBackItsPixelsUntilItsNextLoad) {
+    qt::FormWindow* win = &window();
+    ASSERT_TRUE(win->testAttribute(Qt::WA_WState_Created));
+    w.Hide();
+    view.sync();
+    EXPECT_TRUE(win->testAttribute(Qt::WA_WState_Created)) << "hidden but loaded: kept as it is";
+    w.Unload();
+    view.sync();
+    EXPECT_FALSE(win->testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(win->windowHandle(), nullptr);
+    w.Show();
+    view.sync();
+    ASSERT_EQ(view.window_of(w), win);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(win->testAttribute(Qt::WA_WState_Created));
+    EXPECT_NE(view.widget_of(w.shown), nullptr);
+    EXPECT_EQ(win->pos(), QPoint(100, 50));
+}
+
 }  // namespace
