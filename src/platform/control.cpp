@@ -6,25 +6,25 @@ namespace platform {
 
 Control::Control(Form& owner, Design design, ControlKind kind)
     : Click(&owner), KeyPress(&owner), KeyDown(&owner), MouseDown(&owner), MouseMove(&owner),
-      MouseUp(&owner), owner_(owner), design_(std::move(design)), kind_(kind) {
+      MouseUp(&owner), owner_(owner), design_(&keep_design(std::move(design))), kind_(kind) {
     owner_.register_control(this);
     reset();
 }
 
 void Control::reset() {
-    p_.left = design_.left;
-    p_.top = design_.top;
-    p_.width = design_.width;
-    p_.height = design_.height;
-    p_.visible = design_.visible;
-    p_.enabled = design_.enabled;
-    p_.caption = design_.caption;
-    p_.tooltip = design_.tooltip;
-    p_.tag = design_.tag;
-    p_.font = design_.font;
-    p_.fore_colour = design_.fore_colour;
-    p_.back_colour = design_.back_colour;
-    p_.alignment = design_.alignment;
+    p_.left = design_->left;
+    p_.top = design_->top;
+    p_.width = design_->width;
+    p_.height = design_->height;
+    p_.visible = design_->visible;
+    p_.enabled = design_->enabled;
+    p_.caption = design_->caption;
+    p_.tooltip = design_->tooltip;
+    p_.tag = design_->tag;
+    p_.font = design_->font;
+    p_.fore_colour = design_->fore_colour;
+    p_.back_colour = design_->back_colour;
+    p_.alignment = design_->alignment;
 }
 
 void Control::touch() { owner_.ensure_loaded(); }

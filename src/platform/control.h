@@ -39,8 +39,8 @@ public:
 
     ControlKind kind() const { return kind_; }
     Form& form() const { return owner_; }
-    const std::u16string& name() const { return design_.name; }
-    const Design& design() const { return design_; }
+    const std::u16string& name() const { return design_->name; }
+    const Design& design() const { return *design_; }
     // State as it stands, for the view; never loads the form.
     const Props& props() const { return p_; }
 
@@ -105,7 +105,7 @@ protected:
 
 private:
     Form& owner_;
-    Design design_;
+    const Design* design_;  // kept once for all controls designed alike
     ControlKind kind_;
 };
 

@@ -43,7 +43,12 @@ struct Design {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line shapes, pixels
     int border_width = 1;        // line shapes
     bool accepts_paste = true;   // boxes: false for output boxes, where a paste changes nothing
+    bool operator==(const Design&) const = default;
 };
+
+// The one copy of a design row kept for the whole run: the elements of a
+// control array that draw nothing (hundreds per window) share theirs.
+const Design& keep_design(Design d);
 
 struct FormDesign {
     std::u16string name{};

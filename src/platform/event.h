@@ -2,6 +2,7 @@
 // A control's or form's event: at most one handler, set from a member function
 // of the window class or from a small lambda.
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -17,7 +18,7 @@ public:
     Event& operator=(const Event&) = delete;
 
     Event& operator=(std::function<void(Args...)> f) {
-        handler_ = std::move(f);
+        handler_ = f ? std::make_unique<Handler>(std::move(f)) : nullptr;
         return *this;
     }
     // `Click = &program::oblicz_Click;` runs the member of the owning window.
@@ -25,20 +26,24 @@ public:
     Event& operator=(void (W::*member)(Args...)) {
         W* window = dynamic_cast<W*>(owner_);
         if (!window) throw std::logic_error("handler of another window's class");
-        handler_ = [window, member](Args... a) { (window->*member)(std::forward<Args>(a)...); };
+        handler_ = std::make_unique<Handler>(
+            [window, member](Args... a) { (window->*member)(std::forward<Args>(a)...); });
         return *this;
     }
-    explicit operator bool() const { return static_cast<bool>(handler_); }
+    explicit operator bool() const { return handler_ != nullptr; }
     Form* owner() const { return owner_; }
     // Runs the handler directly; callers go through Form::raise so the
     // dispatcher sees it.
     void call(Args... a) const {
-        if (handler_) handler_(std::forward<Args>(a)...);
+        if (handler_) (*handler_)(std::forward<Args>(a)...);
     }
 
 private:
+    using Handler = std::function<void(Args...)>;
     Form* owner_;
-    std::function<void(Args...)> handler_;
+    // Most events of most controls have no handler: only those that do pay
+    // for one.
+    std::unique_ptr<Handler> handler_;
 };
 
 // Mouse buttons and shift state as the handlers see them.

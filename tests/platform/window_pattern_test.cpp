@@ -70,4 +70,24 @@ TEST(WindowPattern, TheDocumentedWindowWorks) {
     EXPECT_EQ(p.Top(), 450 + 75);
 }
 
+// A window holds hundreds of controls designed alike: their design row is
+// kept once, while each keeps its own properties.
+TEST(WindowPattern, ControlsDesignedAlikeShareOneDesignRowButNotTheirProperties) {
+    platform::FakeServices fakes;
+    platform::Application app{fakes.services()};
+    auto& p = app.add<program>();
+    EXPECT_EQ(&p.wsx[1].design(), &p.wsx[3].design());
+    EXPECT_EQ(&p.wsx[4].design(), &p.wsx[26].design());
+    EXPECT_NE(&p.wsx[3].design(), &p.wsx[4].design()) << "different rows stay apart";
+    EXPECT_TRUE(p.wsx[3].design().visible);
+    EXPECT_FALSE(p.wsx[4].design().visible);
+    p.wsx[2].set_Left(5);
+    p.wsx[2].set_Visible(false);
+    EXPECT_EQ(p.wsx[1].Left(), 122);
+    EXPECT_TRUE(p.wsx[1].Visible());
+    EXPECT_EQ(p.wsx[2].design().left, 122) << "a write changes the control, never its design row";
+    p.Unload();
+    EXPECT_EQ(p.wsx[2].Left(), 122) << "and the next load starts from the row again";
+}
+
 }  // namespace
