@@ -140,6 +140,24 @@ TEST(Codes, ExactValuesAtWholeRightAngles) {
     });
 }
 
+// Degrees and grads are reduced by whole turns before converting, so a huge argument keeps
+// its angle; radians are taken as they are.
+TEST(Codes, TrigonometryReducesWholeTurnsExactly) {
+    expect_values({
+        {"S(30+360*10^12)", 0.5, deg, 1e-15},
+        {"S1D20", -0.984807753012208, deg, 1e-15},   // 10^20 is 280 degrees past whole turns
+        {"T(45+360*10^10)", 1, deg, 1e-15},
+        {"W(60+360*10^12)", 0.5, deg, 1e-15},
+        {"\u0143(45+360*10^12)", 1, deg, 1e-15},
+        {"S(0~30~360*10^12)", -0.5, deg, 1e-15},      // a negative argument keeps its sign
+        {"S(50+400*10^12)", std::sqrt(0.5), grad, 1e-15},
+        {"S(360*10^12+90)", 1, deg},                  // the right-angle test on the reduced angle
+        {"W(400*10^12+200)", -1, grad},
+        {"S1D20", std::sin(1e20), rad, 1e-15},        // radians are not reduced
+    });
+    expect_failures({{"T(360*10^12+90)", Failure::other}, {"\u0143(360*10^12+180)", Failure::other}});
+}
+
 TEST(Codes, PowerWholeAndRealExponents) {
     expect_values({
         {"2^2.5", 5.65685424949238, deg, 1e-14},
