@@ -199,11 +199,49 @@ TEST(Evaluator, PrecedenceAndBrackets) {
         {"2*(3+4)", 14}, {"(1~3)*2", -4}, {"2~(0~1)", 3},
         {"[2~5]", 3}, {"[0.5]", -0.5}, {"(1+[2)]", 3},
         {"()", 0}, {"2(3)", 23}, {"", 0}, {"5", 5},
-        {"2 +3", 2},          // a blank ends the expression
         {"((((1+2))))*3", 9},
         {"10~2~3", 5}, {"100/10/5", 2},
         {"2*3!", 12},
-        {"5~3", 2}, {"5-3", 5},   // "-" is a sign, not a code: 5-3 is one operand
+        {"5~3", 2},
+    });
+}
+
+// Every code has the operands it needs; only a subtraction at the start of a text or group
+// takes its missing left operand as 0, and a bare root sign is a square root.
+TEST(Evaluator, MissingOperandsFail) {
+    expect_values({
+        {"~5", -5}, {"(~3)", -3}, {"~S30", -0.5, deg, 1e-15}, {"~2^2", -4}, {"~3!", -6},
+        {"\u00D616", 4}, {"~\u00D616", -4}, {"3!+4", 10}, {"3!!", 720}, {"50%*2", 1},
+        {"(())", 0}, {"()()", 0},   // brackets alone are an empty calculation
+    });
+    expect_failures({
+        {"2**3", Failure::other}, {"2^^3", Failure::other}, {"2*/3", Failure::other},
+        {"*5", Failure::other}, {"2+", Failure::other}, {"2^", Failure::other},
+        {"2*-", Failure::other}, {"5M", Failure::other}, {"M5", Failure::other},
+        {"5!+", Failure::other}, {"%5", Failure::other}, {"\u20305", Failure::other},
+        {"!", Failure::other}, {"S", Failure::other}, {"2*S", Failure::other},
+        {"S*2", Failure::other}, {"3\u00D6", Failure::other}, {"\u00D6", Failure::other},
+        {"V", Failure::other}, {"2*V", Failure::other}, {"~", Failure::other},
+        {"(~)", Failure::other}, {"-", Failure::other}, {"--", Failure::other},
+        {"5~", Failure::other}, {"2~~3", Failure::other}, {"-~3", Failure::other},
+        {"2*-!", Failure::other}, {"2*()", Failure::other}, {"S()", Failure::other},
+        {"()+1", Failure::other}, {"(1)()", Failure::other},
+    });
+}
+
+// An operand is nothing, a run of signs, or one number as the coded text writes it: no
+// text around a number reads as 0 or is passed over.
+TEST(Evaluator, OperandsAreNumbersOrNothing) {
+    expect_values({
+        {"1D-05", 1e-5, deg, 1e-20}, {"1.5D3", 1500}, {".5", 0.5}, {"5.", 5}, {"--3", 3},
+        {"007", 7},
+    });
+    expect_failures({
+        {"5-3", Failure::other}, {"2 +3", Failure::other}, {" ", Failure::other},
+        {"a+1", Failure::other}, {"1.2.3", Failure::other}, {".", Failure::other},
+        {"1,5", Failure::other}, {"2\u0142", Failure::other}, {"D5", Failure::other},
+        {"1D", Failure::other}, {"1D+5", Failure::other}, {"1D-", Failure::other},
+        {"5\t", Failure::other}, {"-.", Failure::other},
     });
 }
 
