@@ -60,8 +60,9 @@ Wynik oblicz_wynik(std::u16string_view substituted, int places, char16_t separat
 
 Wynik oblicz(std::u16string_view expression, std::span<const PanelRow> rows, int places, char16_t separator,
              const EvalContext& context) {
-    const Substitution s = podstaw(zakoduj(expression), rows);
-    if (!s.ok) {
+    const Coded coded = zakoduj(expression);
+    const Substitution s = podstaw(coded.text, rows);
+    if (!coded.ok || !s.ok) {
         Wynik w;
         w.failure = Failure::other;
         return w;

@@ -9,6 +9,12 @@ namespace numerion::wyliczenia {
 inline constexpr std::u16string_view tekst_pi = u"3.14159265358979";
 inline constexpr std::u16string_view tekst_e = u"2.71828182845905";
 
-std::u16string zakoduj(std::u16string_view expression);
+struct Coded {
+    std::u16string text;
+    bool ok = false;   // false: the text does not split into the grammar's elements
+};
+
+// Only the text before the first "=" counts, and its blanks are dropped.
+Coded zakoduj(std::u16string_view expression);
 
 }  // namespace numerion::wyliczenia
