@@ -170,6 +170,25 @@ TEST(Calculation, VariablesAreBoundByTheirRowsCaption) {
     });
 }
 
+// A value that is one number goes in as that one number, whatever its form.
+TEST(Calculation, AValueIsSubstitutedAsOneNumber) {
+    constexpr auto deg = AngleUnit::degrees;
+    expect_shown({
+        {"a*2", "2E+20", "", deg, {{"a=", "1E+20"}}},
+        {"2*a", "10", "", deg, {{"a=", "+5"}}},
+        {"a*2", "2000", "", deg, {{"a=", "1 000"}}},
+        {"a+1", "1001", "", deg, {{"a=", "1\u00A0000\t"}}},
+        {"a*4", "-0,006", "", deg, {{"a=", "-1,5E-3"}}},
+        {"a*1", "100000", "", deg, {{"a=", "1D5"}}},
+        {"2^a", "0,5", "", deg, {{"a=", "-1"}}},
+        {"a", "12", "", deg, {{"a=", "+12."}}},
+        {"a-1", "-0,5", "", deg, {{"a=", ".5"}}},
+        {"a*2", "", too_large, deg, {{"a=", "1E400"}}},
+    });
+    for (const char* value : {"1.2.3", "5-", "1E", "1E+", "+", "-", ".", "1,5.2", "--1", "+-1", "1e5", "0x10", "1E5.5", "2a"})
+        expect_shown({{"a*2", "", invalid, deg, {{"a=", value}}}});
+}
+
 TEST(Calculation, DecimalPlacesAndBothSeparators) {
     EvalContext context;
     Wynik w = oblicz(u"2/3", {}, 3, u'.', context);
