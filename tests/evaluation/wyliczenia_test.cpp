@@ -54,6 +54,11 @@ void expect_failures(std::initializer_list<FailureCase> cases) {
     }
 }
 
+// Texts that fail as no number.
+void expect_invalid(std::initializer_list<const char*> coded) {
+    for (const char* c : coded) expect_failures({{c, Failure::other}});
+}
+
 TEST(Codes, SingleCodesInEveryUnit) {
     expect_values({
         {"S30", 0.5, deg, 1e-15},
@@ -214,18 +219,10 @@ TEST(Evaluator, MissingOperandsFail) {
         {"\u00D616", 4}, {"~\u00D616", -4}, {"3!+4", 10}, {"3!!", 720}, {"50%*2", 1},
         {"(())", 0}, {"()()", 0},   // brackets alone are an empty calculation
     });
-    expect_failures({
-        {"2**3", Failure::other}, {"2^^3", Failure::other}, {"2*/3", Failure::other},
-        {"*5", Failure::other}, {"2+", Failure::other}, {"2^", Failure::other},
-        {"2*-", Failure::other}, {"5M", Failure::other}, {"M5", Failure::other},
-        {"5!+", Failure::other}, {"%5", Failure::other}, {"\u20305", Failure::other},
-        {"!", Failure::other}, {"S", Failure::other}, {"2*S", Failure::other},
-        {"S*2", Failure::other}, {"3\u00D6", Failure::other}, {"\u00D6", Failure::other},
-        {"V", Failure::other}, {"2*V", Failure::other}, {"~", Failure::other},
-        {"(~)", Failure::other}, {"-", Failure::other}, {"--", Failure::other},
-        {"5~", Failure::other}, {"2~~3", Failure::other}, {"-~3", Failure::other},
-        {"2*-!", Failure::other}, {"2*()", Failure::other}, {"S()", Failure::other},
-        {"()+1", Failure::other}, {"(1)()", Failure::other},
+    expect_invalid({
+        "2**3", "2^^3", "2*/3", "*5", "2+", "2^", "2*-", "5M", "M5", "5!+", "%5", "\u20305", "!",
+        "S", "2*S", "S*2", "3\u00D6", "\u00D6", "V", "2*V", "~", "(~)", "-", "--", "5~", "2~~3",
+        "-~3", "2*-!", "2*()", "S()", "()+1", "(1)()",
     });
 }
 
@@ -236,12 +233,9 @@ TEST(Evaluator, OperandsAreNumbersOrNothing) {
         {"1D-05", 1e-5, deg, 1e-20}, {"1.5D3", 1500}, {".5", 0.5}, {"5.", 5}, {"--3", 3},
         {"007", 7},
     });
-    expect_failures({
-        {"5-3", Failure::other}, {"2 +3", Failure::other}, {" ", Failure::other},
-        {"a+1", Failure::other}, {"1.2.3", Failure::other}, {".", Failure::other},
-        {"1,5", Failure::other}, {"2\u0142", Failure::other}, {"D5", Failure::other},
-        {"1D", Failure::other}, {"1D+5", Failure::other}, {"1D-", Failure::other},
-        {"5\t", Failure::other}, {"-.", Failure::other},
+    expect_invalid({
+        "5-3", "2 +3", " ", "a+1", "1.2.3", ".", "1,5", "2\u0142", "D5", "1D", "1D+5", "1D-", "5\t",
+        "-.",
     });
 }
 
