@@ -71,12 +71,47 @@ bool is_coded_number(std::u16string_view s) {
     return i == s.size();
 }
 
-Bare classify(std::u16string_view operand) {
-    if (operand.empty()) return Bare::empty;
+struct Operand {
+    Bare bare = Bare::empty;
+    double value = 0.0;
+    bool overflow = false;
+};
+
+// An operand in one pass where it is short and plain: at most 15 digits, so the digits
+// and the power of ten are exact and their quotient is the correctly rounded value, as the
+// full reading would give. Exponents and longer numbers go to the full reading.
+Operand read_coded_operand(std::u16string_view s) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (s.empty()) return {};
+    std::size_t i = 0;
+    bool negative = false;
+    for (; i < s.size() && s[i] == u'-'; ++i) negative = !negative;
+    if (i == s.size()) return {negative ? Bare::minus : Bare::signs};
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false;
+    for (; i < s.size() && count <= 15; ++i) {
+        const char16_t c = s[i];
+        if (is_digit(c)) {
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            fraction += point;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i == s.size() && count > 0 && count <= 15) {
+        const double v = static_cast<double>(digits) / powers[fraction];
+        return {Bare::number, negative ? -v : v};
+    }
     std::size_t signs = 0;
-    while (signs < operand.size() && operand[signs] == u'-') ++signs;
-    if (signs == operand.size()) return signs % 2 ? Bare::minus : Bare::signs;
-    return is_coded_number(operand.substr(signs)) ? Bare::number : Bare::invalid;
+    while (s[signs] == u'-') ++signs;
+    if (!is_coded_number(s.substr(signs))) return {Bare::invalid};
+    const NumberReading r = read_operand(s);
+    return {Bare::number, r.value, r.overflow};
 }
 
 // Codes written in front of their argument; RND takes none.
@@ -153,14 +188,13 @@ EvalResult wylicz_bez_nawiasow(std::u16string_view text, const EvalContext& cont
         const Pass pass = end ? Pass::none : pass_of(c);
         if (!end && pass == Pass::none) continue;
         const std::u16string_view operand = text.substr(start, p - start);
-        const Bare bare = classify(operand);
-        if (bare == Bare::invalid) return EvalResult::fail(Failure::other);
-        const NumberReading reading = read_operand(operand);
-        if (reading.overflow) return EvalResult::fail(Failure::overflow);
+        const Operand o = read_coded_operand(operand);
+        if (o.bare == Bare::invalid) return EvalResult::fail(Failure::other);
+        if (o.overflow) return EvalResult::fail(Failure::overflow);
         t.kody[k] = c;
         t.poziomy[k] = pass;
-        t.wartosci[k] = reading.value;
-        t.bare[k] = bare;
+        t.wartosci[k] = o.value;
+        t.bare[k] = o.bare;
         t.prev[k] = k == 0 ? none : k - 1;
         t.next[k] = end ? none : k + 1;
         start = p + 1;

@@ -166,7 +166,12 @@ private:
 }  // namespace
 
 Coded zakoduj(std::u16string_view expression) {
-    const std::u16string text = remove_blanks(expression.substr(0, expression.find(u'=')));
+    const std::u16string_view text = expression.substr(0, expression.find(u'='));
+    for (char16_t c : text) {
+        if (!is_expression_blank(c)) continue;
+        const std::u16string without = remove_blanks(text);   // copied only when it has blanks
+        return Tokenizer(without).run();
+    }
     return Tokenizer(text).run();
 }
 

@@ -1,6 +1,7 @@
 #include "evaluation/wyliczenia.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "evaluation/losowe.h"
@@ -237,6 +238,23 @@ TEST(Evaluator, OperandsAreNumbersOrNothing) {
         "5-3", "2 +3", " ", "a+1", "1.2.3", ".", "1,5", "2\u0142", "D5", "1D", "1D+5", "1D-", "5\t",
         "-.",
     });
+}
+
+// Short operands are read in one pass; the value must be the correctly rounded one that the
+// full reading gives, at every length and place of the point.
+TEST(Evaluator, ShortOperandsReadAsTheFullReadingDoes) {
+    const std::string digits = "9007199254740993123";
+    for (std::size_t length = 1; length <= 18; ++length) {
+        for (std::size_t point = 0; point <= length; ++point) {
+            for (const char* sign : {"", "-", "--"}) {
+                std::string text = sign + digits.substr(0, length);
+                if (point < length) text.insert(std::strlen(sign) + point, ".");
+                const EvalResult r = eval(text.c_str());
+                ASSERT_TRUE(r.ok()) << text;
+                EXPECT_EQ(r.value, read_operand(u(text)).value) << text;
+            }
+        }
+    }
 }
 
 TEST(Evaluator, PrefixCodesBindTightestRightToLeft) {
