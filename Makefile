@@ -44,8 +44,7 @@ fuzz: deps
 	done
 
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMERION_BENCH=ON -DNUMERION_TESTS=OFF \
-	  -DNUMERION_QT=OFF >/dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMERION_BENCH=ON -DNUMERION_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target numerion_bench
 	./build-bench/bench/numerion_bench
 

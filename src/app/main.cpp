@@ -2,6 +2,7 @@
 // the Qt view, and the start-up window shown first.
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include "app/art.h"
 #include "platform/qt/services.h"
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
     platform::qt::View view{app, draw_picture};
     start.Show();
     // The other windows are needed only when the start-up window hands over,
-    // so they are made once it is on the screen. A form's window is made
-    // only when the form is first shown.
+    // so they are made once it is on the screen. The main window's widgets
+    // are built during the start-up window's two seconds, once that window
+    // has been painted, so the hand-over only maps a finished window.
     QMetaObject::invokeMethod(&view, [&app] { numerion::dodaj_okna(app); }, Qt::QueuedConnection);
+    QTimer::singleShot(300, &view, [&app, &view] { view.build_ahead(app.form(u"program")); });
     return QApplication::exec();
 }

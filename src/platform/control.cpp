@@ -61,6 +61,11 @@ void Control::set_ForeColor(Colour c) { touch(); p_.fore_colour = c; changed(); 
 Colour Control::BackColor() { touch(); return p_.back_colour; }
 void Control::set_BackColor(Colour c) { touch(); p_.back_colour = c; changed(); }
 
+void Control::SetFocus() {
+    touch();
+    if (takes_focus() && reachable()) owner_.set_focus(this);
+}
+
 bool Control::reachable() const { return owner_.reachable() && p_.visible && p_.enabled; }
 
 void Control::user_click() {

@@ -68,6 +68,9 @@ public:
     void set_ForeColor(Colour c);
     Colour BackColor();
     void set_BackColor(Colour c);
+    // Gives this box the keyboard; a control that takes no focus, or that the
+    // user cannot reach now, is left as it is.
+    void SetFocus();
 
     Event<> Click;
     Event<int&> KeyPress;           // KeyAscii: change it, or 0 to cancel

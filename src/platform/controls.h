@@ -33,7 +33,7 @@ public:
 // form one group; exactly the selected one has Value true.
 class OptionButton : public Control {
 public:
-    OptionButton(Form& f, Design d) : Control(f, std::move(d), ControlKind::option_button) {}
+    OptionButton(Form& f, Design d) : Control(f, std::move(d), ControlKind::option_button) { reset(); }
     const std::u16string& Caption();
     void set_Caption(std::u16string v);
     bool Value();
@@ -59,7 +59,7 @@ public:
 
 class PictureBox : public Control {
 public:
-    PictureBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::picture_box) {}
+    PictureBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::picture_box) { reset(); }
     // Cuts the picture to an ellipse in its own pixel coordinates.
     void set_region(Ellipse e);
     const std::optional<Ellipse>& region() const { return region_; }
@@ -74,7 +74,7 @@ private:
 
 class LineShape : public Control {
 public:
-    LineShape(Form& f, Design d) : Control(f, std::move(d), ControlKind::line) {}
+    LineShape(Form& f, Design d) : Control(f, std::move(d), ControlKind::line) { reset(); }
     struct Ends { int x1, y1, x2, y2; };
     Ends ends();
     void set_ends(Ends e);

@@ -56,6 +56,12 @@ struct FormDesign {
     bool in_taskbar = false;
     bool enabled = true;
     bool borderless = true;
+    // Where the system puts a window shown without a position of its own
+    // (a window manager cascades them); Left and Top follow where it went.
+    bool placed_by_system = false;
+    // A window that only stands for the program in the taskbar: never drawn
+    // on the screen and never given the keyboard.
+    bool taskbar_only = false;
     Colour back_colour = default_colour;
     std::u16string icon{};        // the name of the icon image the view shows, if any
 };

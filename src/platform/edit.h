@@ -3,6 +3,7 @@
 // and the text part of the combo box share these rules.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/control.h"
 
@@ -32,13 +33,28 @@ public:
     int sel_length_state() const { return sel_length_; }
 
     bool takes_focus() const override { return true; }
-    void user_select(int start, int length);  // the user moved the caret or selected
+    // The user moved the caret or selected; a negative length selects
+    // backwards, leaving the caret at the start.
+    void user_select(int start, int length);
     // Typing: replaces the selection or inserts at the caret. Backspace
     // deletes the selection or the character before the caret. Enter and
     // other control characters do nothing.
     void default_key_press(int code) override;
-    // Delete, Left, Right, Home, End.
+    // Delete, Left, Right, Home, End; with Shift the last four select;
+    // Ctrl+A selects everything.
     void default_key_down(int code, int shift) override;
+
+    // Text from outside the keyboard, as one edit: the selection is replaced
+    // by `text` without its line breaks and other control characters, the
+    // caret goes after it, and Change runs once. No key event is raised.
+    // A box whose design refuses pastes (an output box) stays as it is.
+    bool accepts_paste() const { return design().accepts_paste; }
+    void user_paste(std::u16string_view text);
+    // Removes the selection as one edit (the view has copied it); an output
+    // box keeps its text.
+    void user_cut();
+    std::u16string selected_text_state() const { return text_.substr(sel_start_, sel_length_); }
+    int caret_state() const { return caret_at_start_ ? sel_start_ : sel_start_ + sel_length_; }
 
 protected:
     void reset() override;
@@ -54,11 +70,16 @@ protected:
     std::u16string text_;
     int sel_start_ = 0;
     int sel_length_ = 0;
+    bool caret_at_start_ = false;  // a selection made backwards keeps its caret at the start
+
+private:
+    bool user_can_edit() const;
+    void select_to(int anchor, int caret);
 };
 
 class TextBox : public EditBase {
 public:
-    TextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::text_box) {}
+    TextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::text_box) { reset(); }
     int Alignment();
     void set_Alignment(int a);
 };

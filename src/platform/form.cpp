@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/control.h"
+#include "platform/edit.h"
 #include "platform/menu.h"
 
 namespace platform {
@@ -37,8 +38,9 @@ void Form::Load() {
 void Form::Show() {
     ensure_loaded();
     // Form_Load may have unloaded the form or ended the program.
-    if (!s_.loaded || s_.visible || app_.ended()) return;
+    if (!s_.loaded || app_.ended()) return;
     s_.visible = true;
+    ++s_.shows;
     notify();
 }
 
@@ -136,6 +138,36 @@ void Form::user_type_text(Control* focus, std::u16string_view text) {
     for (char16_t ch : text) {
         if (generation_ != gen || app_.ended()) return;
         user_type(focus, ch);
+    }
+}
+
+namespace {
+EditBase* box_for_input(Form& form, Control* focus) {
+    if (!form.reachable() || form.app().ended() || !focus || &focus->form() != &form) return nullptr;
+    return dynamic_cast<EditBase*>(focus);
+}
+}  // namespace
+
+void Form::user_paste(Control* focus, std::u16string_view text) {
+    if (EditBase* box = box_for_input(*this, focus)) box->user_paste(text);
+}
+
+void Form::user_cut(Control* focus) {
+    if (EditBase* box = box_for_input(*this, focus)) box->user_cut();
+}
+
+void Form::user_tab(bool backwards) {
+    if (!reachable() || app_.ended() || controls_.empty()) return;
+    const int n = static_cast<int>(controls_.size());
+    int at = backwards ? n : -1;
+    for (int i = 0; i < n; ++i)
+        if (controls_[i] == focus_) at = i;
+    for (int step = 1; step <= n; ++step) {
+        Control* c = controls_[static_cast<std::size_t>(((at + (backwards ? -step : step)) % n + n) % n)];
+        if (c->takes_focus() && c->reachable()) {
+            set_focus(c);
+            return;
+        }
     }
 }
 

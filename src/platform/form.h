@@ -50,6 +50,9 @@ struct FormState {
     bool enabled = true;
     std::u16string caption;
     std::optional<Ellipse> region;
+    // Counts every Show, also of a form already shown: each one brings its
+    // window to the front.
+    unsigned shows = 0;
 };
 
 class Form {
@@ -110,9 +113,17 @@ public:
     // A typed character: key preview (may change or cancel it), then the
     // focused control's KeyPress, then the control's own editing.
     void user_type(Control* focus, char16_t ch);
-    // Text from outside the keyboard (paste, drop, middle click) goes the same
-    // way, one character at a time; what is left when the form goes is dropped.
+    // Committed input-method text goes the same way, one character at a
+    // time; what is left when the form goes is dropped.
     void user_type_text(Control* focus, std::u16string_view text);
+    // A paste (Ctrl+V, Shift+Insert, middle click) into the focused box: one
+    // edit with no key event (EditBase::user_paste). Nothing without a box.
+    void user_paste(Control* focus, std::u16string_view text);
+    // Ctrl+X after the view copied the selection: removes it as one edit.
+    void user_cut(Control* focus);
+    // Tab and Shift+Tab: the focus moves to the next (previous) box the user
+    // can reach, in design order, round the end. No key event, no Click.
+    void user_tab(bool backwards);
     void user_key_down(Control* focus, int key_code, int shift);
     // Mouse on the bare background, X and Y in the form's scale unit.
     // phase 0 down, 1 move, 2 up.

@@ -7,8 +7,8 @@
 namespace platform {
 
 namespace {
-const std::u16string& item_at(const std::vector<std::u16string>& items, int i) {
-    if (i < 0 || i >= static_cast<int>(items.size())) throw std::out_of_range("list index");
+const std::u16string& item_at(const ItemList& items, int i) {
+    if (i < 0 || i >= items.size()) throw std::out_of_range("list index");
     return items[i];
 }
 }  // namespace
@@ -20,15 +20,15 @@ void ComboBox::reset() {
 }
 void ComboBox::release() {
     EditBase::release();
-    std::vector<std::u16string>().swap(items_);
+    items_.release();
 }
 void ComboBox::AddItem(std::u16string item, int index) {
     touch();
-    if (index < -1 || index > static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (index < -1 || index > items_.size()) throw std::out_of_range("list index");
     if (index == -1) {
-        items_.push_back(std::move(item));
+        items_.insert(items_.size(), std::move(item));
     } else {
-        items_.insert(items_.begin() + index, std::move(item));
+        items_.insert(index, std::move(item));
         if (index_ >= index) ++index_;
     }
     changed();
@@ -39,7 +39,7 @@ void ComboBox::Clear() {
     index_ = -1;
     changed();
 }
-int ComboBox::ListCount() { touch(); return static_cast<int>(items_.size()); }
+int ComboBox::ListCount() { touch(); return items_.size(); }
 const std::u16string& ComboBox::List(int i) { touch(); return item_at(items_, i); }
 int ComboBox::ListIndex() { touch(); return index_; }
 
@@ -47,13 +47,14 @@ int ComboBox::ListIndex() { touch(); return index_; }
 // writes of Text are changes.
 void ComboBox::set_ListIndex(int i) {
     touch();
-    if (i < -1 || i >= static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (i < -1 || i >= items_.size()) throw std::out_of_range("list index");
     if (i == index_) return;
     index_ = i;
     if (i >= 0) {
         text_ = items_[i];
         sel_start_ = 0;
         sel_length_ = 0;
+        caret_at_start_ = false;
     }
     changed();
     raise(Click);
@@ -62,18 +63,19 @@ void ComboBox::set_ListIndex(int i) {
 void ComboBox::on_text_edited() {
     // The text no longer names the chosen item unless it is that item's text.
     index_ = -1;
-    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+    for (int i = 0; i < items_.size(); ++i)
         if (items_[i] == text_) { index_ = i; break; }
 }
 
 void ComboBox::user_pick(int i) {
     if (!reachable() || form().app().ended()) return;
-    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    if (i < 0 || i >= items_.size()) return;
     form().set_focus(this);
     index_ = i;
     text_ = items_[i];
     sel_start_ = 0;
     sel_length_ = static_cast<int>(text_.size());
+    caret_at_start_ = false;
     changed();
     raise(Click);
 }
@@ -83,20 +85,20 @@ void ListBox::reset() {
     items_.clear();
     index_ = -1;
 }
-void ListBox::release() { std::vector<std::u16string>().swap(items_); }
-void ListBox::AddItem(std::u16string item) { touch(); items_.push_back(std::move(item)); changed(); }
+void ListBox::release() { items_.release(); }
+void ListBox::AddItem(std::u16string item) { touch(); items_.insert(items_.size(), std::move(item)); changed(); }
 void ListBox::Clear() {
     touch();
     items_.clear();
     index_ = -1;
     changed();
 }
-int ListBox::ListCount() { touch(); return static_cast<int>(items_.size()); }
+int ListBox::ListCount() { touch(); return items_.size(); }
 const std::u16string& ListBox::List(int i) { touch(); return item_at(items_, i); }
 int ListBox::ListIndex() { touch(); return index_; }
 void ListBox::set_ListIndex(int i) {
     touch();
-    if (i < -1 || i >= static_cast<int>(items_.size())) throw std::out_of_range("list index");
+    if (i < -1 || i >= items_.size()) throw std::out_of_range("list index");
     if (i == index_) return;
     index_ = i;
     changed();
@@ -109,7 +111,7 @@ const std::u16string& ListBox::Text() {
 }
 void ListBox::user_pick(int i) {
     if (!reachable() || form().app().ended()) return;
-    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    if (i < 0 || i >= items_.size()) return;
     index_ = i;
     changed();
     raise(Click);

@@ -1,9 +1,10 @@
 #pragma once
 // The editable combo box and the list box.
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/edit.h"
+#include "platform/item_list.h"
 
 namespace platform {
 
@@ -11,7 +12,7 @@ namespace platform {
 // Change runs on edits of the text part and on code writes of Text that change it.
 class ComboBox : public EditBase {
 public:
-    ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) {}
+    ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) { reset(); }
     // At the end, or in front of the item at `index` (0: first).
     void AddItem(std::u16string item, int index = -1);
     void Clear();  // removes the items; the text stays
@@ -20,7 +21,8 @@ public:
     int ListIndex();                    // -1: none chosen
     // Chooses an item by code: its text shows, and Click runs when the choice changed.
     void set_ListIndex(int i);
-    const std::vector<std::u16string>& items_state() const { return items_; }
+    std::span<const std::u16string> items_state() const { return items_.items(); }
+    const ItemList& item_list_state() const { return items_; }
     int list_index_state() const { return index_; }
 
     void user_pick(int i);  // a pick from the open list
@@ -32,13 +34,13 @@ protected:
     void on_text_edited() override;
 
 private:
-    std::vector<std::u16string> items_;
+    ItemList items_;
     int index_ = -1;
 };
 
 class ListBox : public Control {
 public:
-    ListBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::list_box) {}
+    ListBox(Form& f, Design d) : Control(f, std::move(d), ControlKind::list_box) { reset(); }
     void AddItem(std::u16string item);
     void Clear();
     int ListCount();
@@ -46,7 +48,8 @@ public:
     int ListIndex();
     void set_ListIndex(int i);  // Click when the choice changed
     const std::u16string& Text();  // the chosen item, or empty
-    const std::vector<std::u16string>& items_state() const { return items_; }
+    std::span<const std::u16string> items_state() const { return items_.items(); }
+    const ItemList& item_list_state() const { return items_; }
     int list_index_state() const { return index_; }
 
     void user_pick(int i);
@@ -57,7 +60,7 @@ protected:
     void release() override;
 
 private:
-    std::vector<std::u16string> items_;
+    ItemList items_;
     int index_ = -1;
 };
 

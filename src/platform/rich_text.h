@@ -28,7 +28,7 @@ struct Run {
 
 class RichTextBox : public EditBase {
 public:
-    RichTextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::rich_text_box) {}
+    RichTextBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::rich_text_box) { reset(); }
 
     // Of the selection; with nothing selected, of the insertion format (what
     // typing at the caret would get). Empty when the selection is mixed.

@@ -2,20 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/application.h"
 
 namespace platform {
 
+namespace {
+// Far beyond any screen, yet a window's position plus its size still fits an int.
+constexpr double position_limit = 1e9;
+
+int clamped_position(double twips) {
+    return static_cast<int>(std::nearbyint(std::clamp(twips, -position_limit, position_limit)));
+}
+}  // namespace
+
 std::int16_t press_coordinate(double v) {
     // The press lies on the window, so the clamp only guards odd input.
+    if (!std::isfinite(v)) return 0;
     const double r = std::nearbyint(std::clamp(v, -32768.0, 32767.0));
     return static_cast<std::int16_t>(r);
 }
 
 void drag_press(DragState& s, int button, double x, double y) {
     if (button != button_left) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) return;  // no press point, no drag
     s.przeciaganie = true;
     s.mysz_x = press_coordinate(x);
     s.mysz_y = press_coordinate(y);
@@ -23,11 +33,11 @@ void drag_press(DragState& s, int button, double x, double y) {
 
 std::optional<WindowPosition> drag_move(const DragState& s, WindowPosition now, double x, double y,
                                         int twips_per_unit) {
-    if (!s.przeciaganie) return std::nullopt;
+    if (!s.przeciaganie || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     const double dx = (x - s.mysz_x) * twips_per_unit;
     const double dy = (y - s.mysz_y) * twips_per_unit;
-    return WindowPosition{now.left + static_cast<int>(std::nearbyint(dx)),
-                          now.top + static_cast<int>(std::nearbyint(dy))};
+    return WindowPosition{clamped_position(now.left + std::nearbyint(dx)),
+                          clamped_position(now.top + std::nearbyint(dy))};
 }
 
 void drag_release(DragState& s) { s.przeciaganie = false; }

@@ -31,6 +31,25 @@ void Driver::key_down(Form& f, int key_code, int shift) {
     f.user_key_down(nullptr, key_code, shift);
 }
 
+void Driver::paste(EditBase& box, std::u16string_view text) {
+    need(box.reachable(), "pasting into a box the user cannot reach");
+    box.form().set_focus(&box);
+    box.form().user_paste(&box, text);
+}
+
+std::u16string Driver::cut(EditBase& box) {
+    need(box.reachable(), "cutting from a box the user cannot reach");
+    box.form().set_focus(&box);
+    std::u16string copied = box.selected_text_state();
+    box.form().user_cut(&box);
+    return copied;
+}
+
+void Driver::tab(Form& f, bool backwards) {
+    need(f.reachable(), "Tab in a form that is not shown");
+    f.user_tab(backwards);
+}
+
 void Driver::click(Control& c) {
     need(c.reachable(), "clicking a control the user cannot reach");
     c.user_click();

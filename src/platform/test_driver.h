@@ -20,6 +20,11 @@ public:
     void type(Form& f, std::u16string_view text);  // with no control focused
     void key_down(Control& c, int key_code, int shift = 0);
     void key_down(Form& f, int key_code, int shift = 0);
+    // A paste into the box (focusing it first), one edit with no key event.
+    void paste(EditBase& box, std::u16string_view text);
+    // Ctrl+X in the box: what it returns is what the clipboard would get.
+    std::u16string cut(EditBase& box);
+    void tab(Form& f, bool backwards = false);
     void click(Control& c);
     void select(EditBase& box, int start, int length);
     void pick(ComboBox& c, int index);

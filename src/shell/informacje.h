@@ -1,6 +1,8 @@
 #pragma once
 // The main menu, the three small information windows it opens, and the web menu no key
 // pops up.
+#include <initializer_list>
+
 #include "platform/forms.h"
 
 namespace numerion {
@@ -40,10 +42,14 @@ public:
     void koniec_Click() { close_window(); }
 };
 
+// The thin white lines framing an information window's text labels, four per label.
+platform::ControlArray<platform::LineShape> ramki(platform::Form& okno, std::initializer_list<platform::Design> etykiety);
+
 class opis_p : public OknoInformacji {
 public:
     explicit opis_p(platform::Application& app);
     platform::Label Label2;
+    platform::ControlArray<platform::LineShape> Line3;
 };
 
 class pomoc_p : public OknoInformacji {
@@ -51,6 +57,7 @@ public:
     explicit pomoc_p(platform::Application& app);
     platform::Label Label2;
     platform::Button strona;
+    platform::ControlArray<platform::LineShape> Line3;
     void strona_Click();
 };
 
@@ -59,6 +66,7 @@ public:
     explicit autor_p(platform::Application& app);
     platform::Label Label2, Label3;
     platform::Button dr_button1;
+    platform::ControlArray<platform::LineShape> Line3;
     void dr_button1_Click();
 };
 

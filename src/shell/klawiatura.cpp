@@ -3,6 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "shell/usun_znak.h"
+#include "text/liczby.h"
+
 namespace numerion {
 
 void wstaw_znak(platform::EditBase& box, std::u16string_view token) {
@@ -19,6 +22,50 @@ void wstaw_znak(platform::EditBase& box, std::u16string_view token) {
         }
     } catch (const std::exception&) {
         // a key that cannot insert does nothing, quietly
+    }
+}
+
+std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
+
+std::optional<std::u16string> token_pierwiastka(std::u16string_view stopien, char16_t separator) {
+    const NumberReading degree = read_number(stopien);
+    if (degree.overflow) return std::nullopt;
+    if (!(degree.value > 2)) return u"(2)Ö";
+    return u"(" + number_text(degree.value, separator) + u")Ö";
+}
+
+void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKlawisze& keys) {
+    const int c = KeyAscii;
+    if (c == klawisz_enter || c == u'=') {
+        KeyAscii = 0;
+        keys.oblicz2.set_Value(true);
+        return;
+    }
+    if (flaga_klawiatury != 0) return;
+    if (c >= u'1' && c <= u'9') return keys.we[c - u'0'].set_Value(true);
+    if (c == u'0') return keys.we[10].set_Value(true);
+    if (c >= u'a' && c <= u'z' && keys.ze) return (*keys.ze)[c - u'a' + 1].set_Value(true);
+    if (c == u' ') return keys.oblicz2.set_Value(true);
+    constexpr std::u16string_view typed = u"+-*/^.()!M";
+    const std::size_t k = c > 0 && c < 0x10000 ? typed.find(static_cast<char16_t>(c)) : std::u16string_view::npos;
+    if (k != std::u16string_view::npos) keys.ae[static_cast<int>(k) + 1].set_Value(true);
+}
+
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) {
+    przepusc_tylko(KeyAscii, u"");
+    if (KeyAscii == klawisz_enter) {
+        KeyAscii = 0;
+        oblicz2.set_Value(true);
+    }
+}
+
+void skasuj_znak(platform::EditBase& box, int& pozycja) {
+    try {
+        const DeleteStep step = usun_znak(box.Text(), box.SelStart(), pozycja);
+        if (step.changed) box.set_Text(step.text);
+        box.set_SelStart(step.caret);
+    } catch (const std::exception&) {
+        // a press that cannot delete ends quietly, keeping what it did
     }
 }
 

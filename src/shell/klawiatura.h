@@ -1,7 +1,10 @@
 #pragma once
 // What every calculator window does with its boxes: the keypad's insertion rule, the
 // restyle after each change, and the key filters. Written once, configured per window.
+#include <array>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/forms.h"
@@ -14,6 +17,42 @@ inline constexpr int klawisz_backspace = 8;
 // Inserts a keypad token at the caret, or directly after the selection (which stays),
 // leaving the caret directly after the token. A failure changes nothing.
 void wstaw_znak(platform::EditBase& box, std::u16string_view token);
+
+// The token of digit key `Index` (1 to 9, and 10 for "0").
+std::u16string cyfra(int Index);
+
+// What the hidden keys ae1 to ae10 insert, typed as + - * / ^ . ( ) ! M.
+inline constexpr std::array<std::u16string_view, 10> znaki_ae = {u"+", u"-", u"*", u"/", u"^",
+                                                                u".", u"(", u")", u"!", u"MOD"};
+
+// What the operator keys insert, in keypad order; the sixth is the root key and the
+// twelfth the percent key, which build or choose their own.
+inline constexpr std::array<std::u16string_view, 12> znaki_zn = {u"+", u"-", u"*", u"/", u"^", u"",
+                                                                u".", u"(", u")", u"!", u"MOD", u""};
+
+// The root key's token: the degree box's reading when it is above 2, else degree 2.
+// Nothing when the degree is too large to read.
+std::optional<std::u16string> token_pierwiastka(std::u16string_view stopien, char16_t separator);
+
+// The hidden keys that a calculator window's keyboard presses.
+struct UkryteKlawisze {
+    platform::ControlArray<platform::Button>& we;   // "1" to "9", "0"
+    platform::ControlArray<platform::Button>& ae;   // in the order of znaki_ae
+    platform::Button& oblicz2;                      // the hidden "="
+    platform::ControlArray<platform::Button>* ze = nullptr;   // "a" to "z", where the window has letters
+};
+
+// A calculator window's key preview: Enter and "=" are cancelled and press the hidden "="
+// whatever the routing flag; while the flag is 0, a character of the keyboard map presses
+// its hidden key and still goes on to the focused control, whose filter decides.
+void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKlawisze& keys);
+
+// The key filter of an expression box: only Backspace edits it, and an Enter that reaches
+// it is cancelled and presses the hidden "=".
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2);
+
+// The delete key on a box, with the window's remembered caret.
+void skasuj_znak(platform::EditBase& box, int& pozycja);
 
 // A key filter: the character passes when it is Enter, Backspace or one of `allowed`;
 // otherwise it is cancelled (set to 0).

@@ -7,7 +7,7 @@ namespace pasek_design {
 using namespace platform;
 inline const FormDesign form{.name = u"pasek", .caption = u"Numerion 2.0", .left = 60, .top = 450,
                              .width = 36, .height = 22, .in_taskbar = true, .enabled = false,
-                             .borderless = false, .icon = u"icon"};
+                             .borderless = false, .taskbar_only = true, .icon = u"icon"};
 inline const Design Timer1{.name = u"Timer1", .interval = 10};
 constexpr int parked = 112233;  // twips, beyond any screen
 }  // namespace pasek_design

@@ -2,6 +2,7 @@
 
 #include "formulas/katalog.h"
 
+#include "shell/klawiatura.h"
 #include "shell/menu_okna.h"
 #include "shell/przelaczanie.h"
 
@@ -77,27 +78,7 @@ void program::Form_Load() {
 // The keyboard drives the keypad: a typed character presses the hidden key that inserts
 // it, unless the user clicked into one of the small boxes to type there.
 void program::Form_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13 || KeyAscii == u'=') {
-        KeyAscii = 0;
-        oblicz_z_klawiatury();
-        return;
-    }
-    if (v.flaga_klawiatury != 0) return;
-    const int c = KeyAscii;
-    if (c >= u'1' && c <= u'9') we[c - u'0'].set_Value(true);
-    else if (c == u'0') we[10].set_Value(true);
-    else if (c >= u'a' && c <= u'z') ze[c - u'a' + 1].set_Value(true);
-    else if (c == u'+') ae[1].set_Value(true);
-    else if (c == u'-') ae[2].set_Value(true);
-    else if (c == u'*') ae[3].set_Value(true);
-    else if (c == u'/') ae[4].set_Value(true);
-    else if (c == u'.') ae[6].set_Value(true);
-    else if (c == u'^') ae[5].set_Value(true);
-    else if (c == u'(') ae[7].set_Value(true);
-    else if (c == u'M') ae[10].set_Value(true);
-    else if (c == u')') ae[8].set_Value(true);
-    else if (c == u'!') ae[9].set_Value(true);
-    else if (c == u' ') oblicz2.set_Value(true);
+    klawiatura_kalkulatora(KeyAscii, v.flaga_klawiatury, {we, ae, oblicz2, &ze});
 }
 
 // F1 to F6 select the tool buttons.

@@ -30,7 +30,7 @@ inline const Design Combo1{.name = u"Combo1", .left = 64, .top = 220, .width = 5
 inline const Design Text1{.name = u"Text1", .left = 64, .top = 222, .width = 536, .height = 84,
                           .tooltip = u"działanie", .font = {u"Verdana", 12, true}, .tag = u"1"};
 inline const Design Text2{.name = u"Text2", .left = 64, .top = 325, .width = 536, .height = 85,
-                          .tooltip = u"wynik", .font = {u"Verdana", 14.25, true}};
+                          .tooltip = u"wynik", .font = {u"Verdana", 14.25, true}, .accepts_paste = false};
 inline const Design Label3{.name = u"Label3", .left = 63, .top = 204, .width = 538, .height = 20,
                            .caption = u"Działanie:", .font = verdana_maly, .fore_colour = bialy,
                            .back_colour = ciemnoszary, .alignment = platform::align_centre};

@@ -8,9 +8,11 @@
 
 namespace numerion {
 
+// After every pick the keyboard goes back to the expression, where the caret stands.
 void program::wzory1_Click() {
     const formulas::KrokKategorii krok = formulas::wybierz_kategorie(v.katalog, wzory1.ListIndex());
     if (krok.dziala) pokaz_krok_kategorii(krok, wzory2, wzory3, wzor, pliki_robocze());
+    Text1.SetFocus();
 }
 
 void program::wzory2_Click() {
@@ -39,11 +41,13 @@ void program::wzory2_Click() {
         case Rodzaj::nic:
             break;
     }
+    Text1.SetFocus();
 }
 
 void program::wzory3_Click() {
     if (const formulas::Wzor* w = formulas::wybierz_wielkosc(v.katalog, wzory3.ListIndex()))
         wstaw_wzor(w->tresc, w->litery);
+    Text1.SetFocus();
 }
 
 // A built-in formula goes to the end of the expression and takes rows 1 to n, whatever

@@ -15,13 +15,9 @@ namespace {
 const Restyle styl_dzialania{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"ÖP"};
 const Restyle styl_wyniku{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"Ö", true};
 
-constexpr std::array<const char16_t*, 10> ae_znaki = {u"+", u"-", u"*", u"/", u"^", u".", u"(", u")", u"!", u"MOD"};
-constexpr std::array<const char16_t*, 12> zn_znaki = {u"+", u"-", u"*", u"/", u"^", u"", u".", u"(", u")", u"!", u"MOD", u""};
 constexpr std::array<const char16_t*, 6> dz_znaki = {u"LOG", u"SGN", u"ABS", u"FIX", u"FRAC", u"RND"};
 constexpr std::array<const char16_t*, 12> tr_znaki = {u"SIN",  u"COS",  u"TAN",  u"CTG",  u"ASIN", u"ACOS",
                                                      u"ATAN", u"ACTG", u"SINH", u"COSH", u"TANH", u"CTGH"};
-
-std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : static_cast<char16_t>(u'0' + Index)); }
 
 }  // namespace
 
@@ -29,13 +25,7 @@ std::u16string cyfra(int Index) { return std::u16string(1, Index == 10 ? u'0' : 
 void program::Text1_Change() { formatuj_pole(Text1, styl_dzialania); }
 void program::Text2_Change() { formatuj_pole(Text2, styl_wyniku); }
 
-void program::Text1_KeyPress(int& KeyAscii) {
-    przepusc_tylko(KeyAscii, u"");
-    if (KeyAscii == klawisz_enter) {
-        KeyAscii = 0;
-        oblicz_z_klawiatury();
-    }
-}
+void program::Text1_KeyPress(int& KeyAscii) { filtr_dzialania(KeyAscii, oblicz2); }
 void program::Text2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 void program::Text1_Click() {
@@ -47,7 +37,7 @@ void program::Text2_Click() { v.flaga_klawiatury = 0; }
 // ---- the keypad ----
 void program::cy_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
 void program::we_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
-void program::ae_Click(int Index) { wstaw_znak(Text1, ae_znaki[Index - 1]); }
+void program::ae_Click(int Index) { wstaw_znak(Text1, znaki_ae[Index - 1]); }
 void program::dz_Click(int Index) { wstaw_znak(Text1, dz_znaki[Index - 1]); }
 void program::tr_Click(int Index) { wstaw_znak(Text1, tr_znaki[Index - 1]); }
 
@@ -56,24 +46,17 @@ void program::zn_Click(int Index) {
         PopupMenu(app().get<procent_menu>().procentmenu);
         return;
     }
-    wstaw_znak(Text1, Index == 6 ? token_pierwiastka() : std::u16string(zn_znaki[Index - 1]));
+    wstaw_znak(Text1, Index == 6 ? token_pierwiastka() : std::u16string(znaki_zn[Index - 1]));
 }
 
-// The root key's degree comes from its box: above 2 it is written as a number, any
-// other reading gives the square root.
+// The root key's degree comes from its box; one too large to read gives the square root.
 std::u16string program::token_pierwiastka() {
-    const NumberReading degree = read_number(pierwiastek.Text());
-    if (degree.overflow || !(degree.value > 2)) return u"(2)Ö";
-    return u"(" + number_text(degree.value, decimal_separator()) + u")Ö";
+    return numerion::token_pierwiastka(pierwiastek.Text(), decimal_separator()).value_or(u"(2)Ö");
 }
 
 void program::c11_Click() { PopupMenu(app().get<zmienne_menu>().zmiennemenu); }
 
-void program::kasuj_Click() {
-    const DeleteStep step = usun_znak(Text1.Text(), Text1.SelStart(), v.pozycja);
-    if (step.changed) Text1.set_Text(step.text);
-    Text1.set_SelStart(step.caret);
-}
+void program::kasuj_Click() { skasuj_znak(Text1, v.pozycja); }
 
 // C: an empty calculator; the memory, the history, the routing and the catalog stay.
 void program::kasujc_Click() {

@@ -64,11 +64,13 @@ void program::me_Click(int Index) {
     }
 }
 
-// A history pick puts the entry back, caret at its end; nothing is evaluated.
+// A history pick puts the entry back, caret at its end, and the keyboard with it;
+// nothing is evaluated.
 void program::Combo1_Click() {
     const std::u16string entry = Combo1.Text();
     Text1.set_Text(entry);
     Text1.set_SelStart(static_cast<int>(entry.size()));
+    Text1.SetFocus();
 }
 
 void program::bok_Click(int) {

@@ -52,37 +52,6 @@ void OknoNarzedzia::Form_Load() {
 
 void OknoNarzedzia::Form_KeyDown(int& KeyCode, int) { klawisz_narzedzia(KeyCode, row()); }
 
-kalkulator_maly::kalkulator_maly(platform::Application& app)
-    : RoundWindow(app,
-                  {.name = u"kalkulator_maly", .caption = u"1.2", .left = 90, .top = 0, .width = 325, .height = 325,
-                   .back_colour = pd::szary, .icon = u"numerion"},
-                  platform::CloseBehaviour::ends_program),
-      tytul(*this, title_row(u"kalkulator", 325)),
-      plus(*this, {.name = u"plus", .left = 20, .top = 150, .width = 27, .height = 40, .caption = u"<<",
-                   .font = pd::verdana_maly}),
-      minus(*this, {.name = u"minus", .left = 278, .top = 150, .width = 27, .height = 40, .caption = u">>",
-                    .font = pd::verdana_maly}),
-      koniec(*this, pd::koniec_w(141, 276)) {
-    plus.Click = &kalkulator_maly::plus_Click;
-    minus.Click = &kalkulator_maly::minus_Click;
-    koniec.Click = &kalkulator_maly::koniec_Click;
-}
-
-void kalkulator_maly::Form_Load() {
-    make_round();
-    show_pasek(app());
-}
-
-// Back to the main window, which stands at its own design position.
-void kalkulator_maly::plus_Click() {
-    Hide();
-    Unload();
-    platform::Form& glowne = app().form(u"program");
-    glowne.Load();
-    glowne.Show();
-}
-void kalkulator_maly::minus_Click() { plus_Click(); }
-
 wzory::wzory(platform::Application& app)
     : RoundWindow(app, large(u"wzory"), platform::CloseBehaviour::ends_program),
       tytul(*this, title_row(u"edytor wzorów", 667)),
@@ -116,11 +85,7 @@ void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"row", u"rozwiązywanie równań", 3);
     app.add<OknoNarzedzia>(u"statystyka", u"statystyka", 4);
     app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
-    app.add<kalkulator_maly>();
     app.add<wzory>();
-    app.add<OknoDodatkowe>(platform::FormDesign{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,
-                                                .width = 325, .height = 325, .back_colour = pd::szary},
-                           u"przelicznik jednostek");
     app.add<OknoDodatkowe>(platform::FormDesign{.name = u"wykresy", .caption = u"1.2", .left = 0, .top = 135,
                                                 .width = 667, .height = 667, .scale = platform::ScaleUnit::twips,
                                                 .back_colour = pd::szary},

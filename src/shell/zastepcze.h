@@ -26,18 +26,6 @@ private:
     RzadNarzedzi row() { return {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze}; }
 };
 
-// The small calculator: `plus` and `minus` go back to the main window.
-class kalkulator_maly : public platform::RoundWindow {
-public:
-    explicit kalkulator_maly(platform::Application& app);
-    platform::Label tytul;
-    platform::Button plus, minus, koniec;
-    void Form_Load() override;
-    void plus_Click();
-    void minus_Click();
-    void koniec_Click() { close_window(); }
-};
-
 // The formula editor: `powrot` shows the main window where the editor stands.
 class wzory : public platform::RoundWindow {
 public:

@@ -1,9 +1,11 @@
 #include "windows/okna.h"
 
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
 #include "shell/zastepcze.h"
+#include "small_calculator/kalkulator_maly.h"
 
 namespace numerion {
 
@@ -16,6 +18,8 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<kalkulator_maly>();
+    app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
 }
 

@@ -1,5 +1,7 @@
 // The round frame: the drag in pixel and twips windows, the regions, the two
 // behaviours of the close key.
+#include <limits>
+
 #include "fixture.h"
 
 namespace sample {
@@ -28,6 +30,31 @@ TEST(DragArithmetic, PressMoveRelease) {
         EXPECT_EQ(drag_move(s, {1000, 2000}, c.move_x, c.move_y, c.twips_per_unit), c.moved) << c.what;
         drag_release(s);
         EXPECT_EQ(drag_move(s, {1000, 2000}, c.move_x, c.move_y, c.twips_per_unit), std::nullopt) << c.what;
+    }
+}
+
+// Odd coordinates from a device or a test never reach an integer conversion
+// unchecked: no drag starts from them, and no movement goes beyond any screen.
+TEST(DragArithmetic, NonFiniteAndHugeCoordinates) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double press_x, move_x;
+        std::optional<WindowPosition> moved;  // from Left 1000, Top 2000; press and move at y 0
+    };
+    const Case cases[] = {
+        {"NaN press starts no drag", nan, 10, std::nullopt},
+        {"infinite press starts no drag", inf, 10, std::nullopt},
+        {"NaN movement moves nothing", 0, nan, std::nullopt},
+        {"infinite movement moves nothing", 0, -inf, std::nullopt},
+        {"huge movement stops far beyond the screen", 0, 1e300, WindowPosition{1000000000, 2000}},
+        {"huge negative movement likewise", 0, -1e300, WindowPosition{-1000000000, 2000}},
+        {"huge press point is clamped", 1e300, 32767, WindowPosition{1000, 2000}},
+    };
+    for (const Case& c : cases) {
+        DragState s;
+        drag_press(s, button_left, c.press_x, 0);
+        EXPECT_EQ(drag_move(s, {1000, 2000}, c.move_x, 0, 15), c.moved) << c.what;
     }
 }
 

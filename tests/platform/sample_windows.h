@@ -116,6 +116,7 @@ inline const FormDesign kolo{.name = u"kolo", .left = 2505, .top = 450, .width =
 inline const Design koniec{.name = u"koniec", .left = 141, .top = 276, .width = 43, .height = 35,
                            .caption = u"r", .tooltip = u"koniec", .font = {u"Webdings", 18, true}};
 inline const Design logo{.name = u"logo", .left = 296, .top = 96, .width = 73, .height = 73, .picture = u"logo"};
+inline const Design wynik{.name = u"wynik", .accepts_paste = false};  // an output box
 }  // namespace design
 
 class kolo : public RoundWindow {
@@ -125,6 +126,7 @@ public:
     }
     Button koniec{*this, design::koniec};
     PictureBox logo{*this, design::logo};
+    RichTextBox wynik{*this, design::wynik};
     void Form_Load() override { make_round(logo, {6, 6, 69, 69}); }
 };
 

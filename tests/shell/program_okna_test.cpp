@@ -1,8 +1,10 @@
 // The main window's panel pages, memory, history, the switching between windows, the
 // menu and the web pages.
 #include "aplikacja.h"
+#include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
 #include "shell/zastepcze.h"
+#include "small_calculator/kalkulator_maly.h"
 
 namespace numerion::test {
 namespace {
@@ -127,7 +129,7 @@ TEST_F(ProgramOkna, SideKeyOpensTheSmallCalculatorAtItsOwnPlace) {
     program& p = glowne();
     p.Move(6000, 3000);
     drive.click(p.bok[1]);
-    auto& maly = app.get<zastepcze::kalkulator_maly>();
+    auto& maly = app.get<kalkulator_maly>();
     EXPECT_TRUE(maly.is_shown());
     EXPECT_EQ(maly.Left(), 90);
     EXPECT_EQ(maly.Top(), 0);
@@ -142,14 +144,14 @@ TEST_F(ProgramOkna, ConverterAndGraphsOpenOverTheMainWindow) {
     program& p = glowne();
     drive.click(p.jednostkiq);
     drive.click(p.jednostkiq);
-    platform::Form& jednostki = app.form(u"jednostki");
+    auto& jednostki = app.get<numerion::jednostki>();
     EXPECT_TRUE(jednostki.is_shown());
     EXPECT_EQ(jednostki.Left(), 105);
     EXPECT_TRUE(p.is_shown());
     drive.click(p.wykresyq);
     EXPECT_TRUE(app.form(u"wykresy").is_shown());
     EXPECT_EQ(app.form(u"wykresy").Top(), 135);
-    drive.click(dynamic_cast<zastepcze::OknoDodatkowe&>(jednostki).koniec);
+    drive.click(jednostki.koniec);
     EXPECT_FALSE(jednostki.is_loaded());
     EXPECT_TRUE(p.is_shown());
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A shown form as a real top-level window: frameless and cut to its region
 // when the form is borderless, its controls as child widgets, its drawing
-// surface painted from the display list.
+// surface painted from the display list. The window outlives an unload of its
+// form, hidden, and is brought back to the design at the next load.
 #include <QPainterPath>
 #include <QWidget>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +23,20 @@ public:
     // Brings the window to the model: everything after a load, otherwise the
     // form's own state and the controls named.
     void sync(bool form_changed, const std::vector<const Control*>& controls);
-    // Shows the window, out of the taskbar before it is mapped: a window
-    // manager drops the hint whenever the window is withdrawn.
+    // Shows the window in front, active, out of the taskbar before it is
+    // mapped (a window manager drops the hint whenever the window is
+    // withdrawn). A taskbar-only window is mapped as an icon, never on the screen.
     void show_window();
+    bool shown() const { return shown_; }
+    void hide_window();
+    void bring_to_front();
+    // Runs once, after the next paint reached the screen.
+    void after_next_paint(std::function<void()> f) { after_paint_ = std::move(f); }
+    // Runs when the user asks a taskbar-only window to the front (its button).
+    void on_taskbar_click(std::function<void()> f) { taskbar_click_ = std::move(f); }
+    // How a drag is handed to the window manager: QWindow::startSystemMove,
+    // false where there is none. Tests put a stand-in here.
+    static std::function<bool(QWindow&)>& system_move();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -32,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void sync_form();
@@ -43,7 +57,12 @@ private:
     const PicturePainter& pictures_;
     std::unordered_map<const Control*, ControlWidget*> widgets_;
     unsigned generation_ = 0;
-    bool system_move_ = false;  // the window manager is moving the window
+    unsigned shows_ = 0;               // the form's Show count last brought to the front
+    bool shown_ = false;
+    bool system_move_ = false;         // the window manager is moving the window
+    bool placed_ = true;               // false until the system placed a window it places
+    std::function<void()> after_paint_;
+    std::function<void()> taskbar_click_;
 
     // The display list as one path per colour run, extended as it grows.
     struct Stroke {

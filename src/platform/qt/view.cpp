@@ -6,13 +6,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
@@ -105,7 +107,7 @@ void View::popup(Menu& menu, Form&) {
 void View::program_ended() {
     timer_.stop();
     for (auto& [form, w] : windows_)
-        if (w) w->hide();
+        if (w) w->hide_window();
 }
 
 void View::request_sync() {
@@ -120,30 +122,86 @@ void View::sync() {
     // Syncing runs no handler, so nothing joins the list while it runs.
     std::unordered_map<Form*, Dirty> dirty;
     dirty.swap(dirty_);
-    for (auto& [form, d] : dirty) sync_form(*form, d.form, d.controls);
+    // Windows that appear are shown before windows that go are hidden, and
+    // those go only once the new one is painted: a hand-over from one window
+    // to the next never leaves a blank frame.
+    FormWindow* shown_now = nullptr;
+    std::vector<QPointer<FormWindow>> going;
+    for (auto& [form, d] : dirty) {
+        if (!form->is_shown()) continue;
+        if (sync_form(*form, d.form, d.controls) && !form->design().taskbar_only) shown_now = window_of(*form);
+    }
+    for (auto& [form, d] : dirty) {
+        if (form->is_shown()) continue;
+        FormWindow* w = window_of(*form);
+        if (w && w->shown()) going.push_back(w);
+        else sync_form(*form, d.form, d.controls);
+    }
+    if (shown_now && !going.empty())
+        hide_after_paint(*shown_now, std::move(going));
+    else
+        for (auto& w : going) sync_form(w->form(), true, {});
     show_popup();
     arm_timer();
 }
 
-void View::sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls) {
+void View::hide_after_paint(FormWindow& shown_now, std::vector<QPointer<FormWindow>> going) {
+    auto hide = std::make_shared<std::function<void()>>();
+    *hide = [this, going = std::move(going)] {
+        for (const auto& w : going)
+            if (w && !w->form().is_shown()) sync_form(w->form(), true, {});
+    };
+    shown_now.after_next_paint([hide] { if (*hide) std::exchange(*hide, nullptr)(); });
+    // Should no paint come (an obscured window), the old one still goes.
+    QTimer::singleShot(250, this, [hide] { if (*hide) std::exchange(*hide, nullptr)(); });
+}
+
+FormWindow* View::make_window(Form& f) {
     QPointer<FormWindow>& w = windows_[&f];
-    if (!f.is_shown()) {
-        if (!w) return;
-        w->hide();
-        if (!f.is_loaded()) {
-            // An unloaded form gives its window back; the next show makes a fresh one.
-            w->deleteLater();
-            w = nullptr;
-        }
-        return;
-    }
     if (!w) {
         w = new FormWindow(f, pictures_);
-        w->show_window();
-        return;
+        w->on_taskbar_click([this] { bring_program_to_front(); });
     }
-    w->sync(form_changed, controls);
-    if (!w->isVisible()) w->show_window();
+    return w;
+}
+
+void View::build_ahead(Form& f) {
+    FormWindow* w = make_window(f);
+    w->winId();
+    w->ensurePolished();
+}
+
+bool View::sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls) {
+    FormWindow* w = window_of(f);
+    if (!f.is_shown()) {
+        // The window stays for the form's next load, hidden: making its widgets
+        // again at every tool switch would cost time and memory.
+        if (w && w->shown()) w->hide_window();
+        if (w && front_ == w) front_ = nullptr;
+        return false;
+    }
+    if (!w) {
+        w = make_window(f);
+    } else {
+        w->sync(form_changed, controls);
+    }
+    if (w->shown()) {
+        if (!f.design().taskbar_only && f.state().shows != 0 && w->isActiveWindow()) front_ = w;
+        return false;
+    }
+    w->show_window();
+    if (!f.design().taskbar_only) front_ = w;
+    return true;
+}
+
+void View::bring_program_to_front() {
+    FormWindow* w = front_;
+    if (!w || !w->shown()) {
+        w = nullptr;
+        for (auto& [form, window] : windows_)
+            if (window && window->shown() && !form->design().taskbar_only) w = window;
+    }
+    if (w) w->bring_to_front();
 }
 
 void View::show_popup() {
@@ -194,15 +252,6 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return mouse_event(watched, event);
-    case QEvent::Drop: {
-        ControlWidget* cw = control_widget_of(watched);
-        if (!cw || !cw->edits_text()) return false;
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData()->hasText())
-            cw->control().form().user_type_text(&cw->control(), model_text(drop->mimeData()->text()));
-        drop->acceptProposedAction();
-        return true;
-    }
     default: return false;
     }
 }
@@ -221,26 +270,42 @@ bool View::key_event(QObject* watched, QEvent* event) {
         return true;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    const int shift = shift_state(key->modifiers());
-    if (const int code = key_code(key->key())) form.user_key_down(focus, code, shift);
-    // Copying changes nothing; the widget does it from its own selection.
-    if (key->matches(QKeySequence::Copy)) return false;
-    if (key->matches(QKeySequence::Paste)) {
-        form.user_type_text(focus, model_text(QGuiApplication::clipboard()->text()));
+    if (clipboard_key(form, focus, key)) return true;
+    // Tab moves between the boxes as the platform's dialogs do; it is no key
+    // for the handlers.
+    const Qt::KeyboardModifiers plain_tab = key->modifiers() & ~Qt::ShiftModifier;
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && plain_tab == Qt::NoModifier) {
+        form.user_tab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (key->matches(QKeySequence::Cut)) {
-        if (auto* box = dynamic_cast<EditBase*>(focus); box && box->sel_length_state() > 0) {
-            const auto& t = box->text_state();
-            QGuiApplication::clipboard()->setText(QString::fromStdU16String(
-                t.substr(static_cast<std::size_t>(box->sel_start_state()),
-                         static_cast<std::size_t>(box->sel_length_state()))));
-            form.user_type(focus, u'\b');  // the selection goes as the key would take it
-        }
+    const unsigned generation = form.generation();
+    if (const int code = key_code(key->key())) form.user_key_down(focus, code, shift_state(key->modifiers()));
+    if (form.generation() != generation) return true;
+    // With Ctrl a letter types its control code, as on the platform the
+    // windows were made for; no box inserts one.
+    const bool ctrl = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (ctrl) {
+        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) form.user_type(focus, char16_t(key->key() - Qt::Key_A + 1));
         return true;
     }
     for (QChar ch : key->text())
         if (ch.unicode() != 0x7F) form.user_type(focus, ch.unicode());
+    return true;
+}
+
+// Copy, cut and paste work on the model's box and reach no handler as keys:
+// a paste or a cut is one edit.
+bool View::clipboard_key(Form& form, Control* focus, QKeyEvent* key) {
+    const bool copy = key->matches(QKeySequence::Copy), cut = key->matches(QKeySequence::Cut);
+    if (key->matches(QKeySequence::Paste)) {
+        form.user_paste(focus, model_text(QGuiApplication::clipboard()->text()));
+        return true;
+    }
+    if (!copy && !cut) return false;
+    if (auto* box = dynamic_cast<EditBase*>(focus); box && box->sel_length_state() > 0) {
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(box->selected_text_state()));
+        if (cut) form.user_cut(focus);
+    }
     return true;
 }
 
@@ -268,10 +333,10 @@ bool View::mouse_event(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonRelease:
         c.user_mouse(2, button_code(e->button()), shift, at.x(), at.y());
-        // Middle-click text goes through the filters like any typed text.
+        // A middle click pastes the selection at the caret, as Ctrl+V does.
         if (middle && cw->edits_text()) {
             const QString t = QGuiApplication::clipboard()->text(QClipboard::Selection);
-            if (!t.isEmpty()) c.form().user_type_text(&c, model_text(t));
+            if (!t.isEmpty()) c.form().user_paste(&c, model_text(t));
             return true;
         }
         if (e->button() == Qt::LeftButton && !cw->clicks_itself() && w->rect().contains(at.toPoint()))

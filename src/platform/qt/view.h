@@ -30,6 +30,9 @@ public:
 
     // Brings every window to the model now (normally queued after each event).
     void sync();
+    // Makes the form's window and its widgets now, hidden, so that its first
+    // show only brings them to the model and maps the window.
+    void build_ahead(Form& f);
     // The window of a shown form; null while the form is not shown.
     FormWindow* window_of(const Form& f) const;
     QWidget* widget_of(const Control& c) const;
@@ -43,11 +46,16 @@ private:
     void program_ended() override;
 
     void request_sync();
-    void sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls);
+    // Brings one form's window to the model; true when the window was shown now.
+    bool sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls);
+    FormWindow* make_window(Form& f);
+    void hide_after_paint(FormWindow& shown_now, std::vector<QPointer<FormWindow>> going);
+    void bring_program_to_front();
     void show_popup();
     void run_timers();
     void arm_timer();
     bool key_event(QObject* watched, QEvent* event);
+    bool clipboard_key(Form& form, Control* focus, QKeyEvent* key);
     bool mouse_event(QObject* watched, QEvent* event);
 
     Application& app_;
@@ -60,6 +68,7 @@ private:
     std::unordered_map<Form*, Dirty> dirty_;
     bool sync_queued_ = false;
     Menu* pending_popup_ = nullptr;
+    QPointer<FormWindow> front_;  // the window last brought to the front
     QTimer timer_;
     struct MouseSeen {
         int type = 0;

@@ -13,14 +13,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/look.h"
 
 namespace platform::qt {
-
-QColor qt_colour(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 bool is_lightweight(ControlKind k) { return k == ControlKind::label || k == ControlKind::line; }
 
@@ -35,14 +35,6 @@ Qt::Alignment qt_alignment(int a) {
 }
 
 QString shown(const Props& p) { return shown_text(p.font.name, p.caption); }
-
-void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
-    QPalette pal = w.palette();
-    const QPalette base = w.style() ? w.style()->standardPalette() : QPalette();
-    pal.setColor(fore, p.fore_colour == default_colour ? base.color(fore) : qt_colour(p.fore_colour));
-    pal.setColor(back, p.back_colour == default_colour ? base.color(back) : qt_colour(p.back_colour));
-    if (pal != w.palette()) w.setPalette(pal);
-}
 
 bool same_runs(const std::vector<Run>& a, const std::vector<Run>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Run& x, const Run& y) {
@@ -67,8 +59,9 @@ public:
 protected:
     void sync_kind() override {
         const Props& p = control().props();
-        setFont(qt_font(p.font));
-        setText(shown(p));
+        const QString text = shown(p);
+        setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
+        setText(breaking_only_at_blanks(text));
         setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
         setAutoFillBackground(p.back_colour != default_colour);
         set_colours(*this, p, QPalette::WindowText, QPalette::Window);
@@ -93,9 +86,21 @@ public:
 protected:
     void sync_kind() override {
         const Props& p = control().props();
-        setFont(qt_font(p.font));
-        setText(shown(p));
+        const QString text = shown(p);
+        setFont(fitted_font(qt_font(p.font), text, p.width - 2 * edge_width - 2));
+        setText(text);
         set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
+    }
+    // A flat face in the design's back colour with a raised edge; the caption
+    // centred on the whole key.
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        draw_edge(painter, rect(), isDown() ? Edge::pressed : Edge::raised);
+        painter.setFont(font());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const int shift = isDown() ? 1 : 0;
+        painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 };
 
@@ -216,6 +221,7 @@ class TextWidget : public QLineEdit, public ControlWidget {
 public:
     TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
         setFrame(false);
+        setTextMargins(edge_width, 0, edge_width, 0);
         leave_editing_to_the_model(*this);
         QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QLineEdit::selectionChanged, [this] { report(); });
@@ -224,6 +230,12 @@ public:
     bool edits_text() const override { return true; }
 
 protected:
+    // The platform's value box: a sunken edge round the field.
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        QPainter painter(this);
+        draw_edge(painter, rect(), Edge::sunken);
+    }
     void sync_kind() override {
         const Props& p = control().props();
         setFont(qt_font(p.font));
@@ -260,15 +272,24 @@ protected:
         const Props& p = control().props();
         set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
-        const std::u16string& text = box_.text_state();
-        if (text != text_ || !same_runs(runs, runs_) || box_.alignment_state() != alignment_) {
-            show_text(text, runs);
-            text_ = text;
+        const QString shown = shown_rich_text(box_.text_state(), runs);
+        if (shown != shown_ || !same_runs(runs, runs_)) {
+            update_document(shown, runs);
+            shown_ = shown;
             runs_ = std::move(runs);
-            alignment_ = box_.alignment_state();
         }
-        int anchor, caret;
-        position_of_selection(box_, anchor, caret);
+        if (box_.alignment_state() != alignment_) {
+            alignment_ = box_.alignment_state();
+            QTextBlockFormat b;
+            b.setAlignment(qt_alignment(alignment_));
+            QTextCursor all(document());
+            all.select(QTextCursor::Document);
+            all.mergeBlockFormat(b);
+        }
+        const int anchor = box_.caret_state() == box_.sel_start_state()
+                               ? box_.sel_start_state() + box_.sel_length_state()
+                               : box_.sel_start_state();
+        const int caret = box_.caret_state();
         QTextCursor cur = textCursor();
         if (cur.anchor() != anchor || cur.position() != caret) {
             cur.setPosition(anchor);
@@ -276,44 +297,134 @@ protected:
             setTextCursor(cur);
         }
         // What typing at the caret gets, so the caret has the right height.
-        QTextCharFormat f;
-        f.setFont(qt_font(box_.insertion_font()));
-        setCurrentCharFormat(f);
+        const Font insertion = box_.insertion_font();
+        if (!(insertion == insertion_)) {
+            insertion_ = insertion;
+            QTextCharFormat f;
+            f.setFont(qt_font(insertion));
+            setCurrentCharFormat(f);
+        }
     }
 
 private:
-    void show_text(const std::u16string& text, const std::vector<Run>& runs) {
+    static QString shown_rich_text(const std::u16string& text, const std::vector<Run>& runs) {
         QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
         for (const Run& r : runs) {
             const SignFont sf = sign_font(r.font.name);
             if (sf == SignFont::none) continue;
             for (int i = r.start; i < r.start + r.length; ++i) s[i] = QChar(shown_char(sf, s[i].unicode()));
         }
-        setPlainText(s);
+        return s;
+    }
+    static QTextCharFormat char_format(const Font& font) {
+        QTextCharFormat f;
+        f.setFont(qt_font(font));
+        return f;
+    }
+    // Touches only what changed, so a long text costs little per key: the
+    // edited stretch of text, then the characters whose format changed.
+    void update_document(const QString& shown, const std::vector<Run>& runs) {
+        const qsizetype old_n = shown_.size(), new_n = shown.size();
+        qsizetype head = 0;
+        while (head < old_n && head < new_n && shown_[head] == shown[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < old_n - head && tail < new_n - head && shown_[old_n - 1 - tail] == shown[new_n - 1 - tail]) ++tail;
         QTextCursor cur(document());
-        for (const Run& r : runs) {
-            QTextCharFormat f;
-            f.setFont(qt_font(r.font));
-            cur.setPosition(r.start);
-            cur.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
-            cur.setCharFormat(f);
+        cur.beginEditBlock();
+        if (head != old_n || head != new_n) {
+            cur.setPosition(static_cast<int>(head));
+            cur.setPosition(static_cast<int>(old_n - tail), QTextCursor::KeepAnchor);
+            cur.insertText(shown.mid(head, new_n - head - tail));
         }
-        QTextBlockFormat b;
-        b.setAlignment(qt_alignment(box_.alignment_state()));
-        cur.select(QTextCursor::Document);
-        cur.mergeBlockFormat(b);
+        // The old formats where the text was kept, at their new places; the
+        // edited stretch has none.
+        std::vector<Run> kept;
+        const int edit_end = static_cast<int>(new_n - tail), shift = static_cast<int>(new_n - old_n);
+        for (const Run& r : runs_) {
+            const int a = r.start, b = r.start + r.length;
+            if (a < head) kept.push_back({a, std::min<int>(b, static_cast<int>(head)) - a, r.font});
+            const int ta = std::max<int>(a, static_cast<int>(old_n - tail));
+            if (b > ta) kept.push_back({ta + shift, b - ta, r.font});
+        }
+        std::size_t k = 0;
+        for (const Run& r : runs) {
+            int at = r.start;
+            const int end = r.start + r.length;
+            while (at < end) {
+                while (k < kept.size() && kept[k].start + kept[k].length <= at) ++k;
+                int next;
+                bool same;
+                if (k < kept.size() && kept[k].start <= at) {
+                    next = std::min(end, kept[k].start + kept[k].length);
+                    same = kept[k].font == r.font;
+                } else {
+                    next = k < kept.size() ? std::min(end, kept[k].start) : end;
+                    same = false;
+                }
+                if (!same || (at < edit_end && next > head)) {
+                    cur.setPosition(at);
+                    cur.setPosition(next, QTextCursor::KeepAnchor);
+                    cur.setCharFormat(char_format(r.font));
+                }
+                at = next;
+            }
+        }
+        cur.endEditBlock();
     }
     void report() {
         const QTextCursor c = textCursor();
         box_.user_select(c.anchor(), c.position() - c.anchor());
     }
     RichTextBox& box_;
-    std::u16string text_;
+    QString shown_;
     std::vector<Run> runs_;
     int alignment_ = -1;
+    Font insertion_{u"", -1, false};
 };
 
 // ---- lists ----
+// Follows the model's items one insert at a time where it can: a history of
+// thousands of entries costs the same per "=" as an empty one.
+class ItemFollower {
+public:
+    // `list` is a QComboBox or a QListWidget: both insert, clear and add alike.
+    template <class QtList>
+    void follow(QtList& list, const ItemList& items, const std::u16string& font) {
+        auto insert = [&](int at, const std::u16string& item) { list.insertItem(at, shown_text(font, item)); };
+        auto rebuild = [&] {
+            list.clear();
+            QStringList all;
+            for (const auto& item : items.items()) all << shown_text(font, item);
+            list.addItems(all);
+        };
+        if (items.revision() == revision_ && font == font_) return;
+        const auto inserts = font == font_ ? items.inserts_since(revision_) : std::nullopt;
+        if (inserts && seen_ + inserts->size() == static_cast<std::size_t>(items.size())) {
+            // Replay the inserts: each index is the item's place at the time,
+            // so the items it names are found by replaying backwards.
+            std::vector<int> places(inserts->begin(), inserts->end());
+            for (std::size_t i = 0; i < places.size(); ++i) insert(places[i], item_after(items, places, i));
+        } else {
+            rebuild();
+        }
+        revision_ = items.revision();
+        seen_ = static_cast<std::size_t>(items.size());
+        font_ = font;
+    }
+
+private:
+    // The item inserted by the i-th of `places`: its place now, after the later inserts.
+    static const std::u16string& item_after(const ItemList& items, const std::vector<int>& places, std::size_t i) {
+        int at = places[i];
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            if (places[j] <= at) ++at;
+        return items[at];
+    }
+    std::uint64_t revision_ = static_cast<std::uint64_t>(-1);
+    std::size_t seen_ = 0;
+    std::u16string font_;
+};
+
 class ComboWidget : public QComboBox, public ControlWidget {
 public:
     ComboWidget(ComboBox& c, QWidget* parent) : QComboBox(parent), ControlWidget(c), combo_(c) {
@@ -331,17 +442,15 @@ public:
     bool edits_text() const override { return true; }
 
 protected:
+    // A closed list changes only by a pick from the open list, which the model sees.
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
     void sync_kind() override {
         // the edit part is a child: its signals are not blocked with the combo's
         const QSignalBlocker edit_blocked(lineEdit());
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        if (combo_.items_state() != items_) {
-            items_ = combo_.items_state();
-            clear();
-            for (const auto& item : items_) addItem(shown_text(p.font.name, item));
-        }
+        items_.follow(*this, combo_.item_list_state(), p.font.name);
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
         const QString t = shown_text(p.font.name, combo_.text_state());
         if (t != lineEdit()->text()) lineEdit()->setText(t);
@@ -354,7 +463,7 @@ protected:
 private:
     void report() { report_caret(*lineEdit(), combo_); }
     ComboBox& combo_;
-    std::vector<std::u16string> items_;
+    ItemFollower items_;
 };
 
 class ListWidget : public QListWidget, public ControlWidget {
@@ -371,17 +480,13 @@ protected:
         const Props& p = control().props();
         setFont(qt_font(p.font));
         set_colours(*this, p, QPalette::Text, QPalette::Base);
-        if (list_.items_state() != items_) {
-            items_ = list_.items_state();
-            clear();
-            for (const auto& item : items_) addItem(shown_text(p.font.name, item));
-        }
+        items_.follow(*this, list_.item_list_state(), p.font.name);
         if (currentRow() != list_.list_index_state()) setCurrentRow(list_.list_index_state());
     }
 
 private:
     ListBox& list_;
-    std::vector<std::u16string> items_;
+    ItemFollower items_;
 };
 
 }  // namespace
@@ -391,9 +496,15 @@ void ControlWidget::sync() {
     const QSignalBlocker block(w);
     const Props& p = control_.props();
     const bool line = control_.kind() == ControlKind::line;
-    if (!line) {
-        const QRect g(p.left, p.top, p.width, p.height);
-        if (w->geometry() != g) w->setGeometry(g);
+    const QRect g(p.left, p.top, p.width, p.height);
+    if (!line && w->geometry() != g) w->setGeometry(g);
+    if (container_) {
+        // A control in a frame is clipped to the frame's inside, so the
+        // frame's outline stays whole.
+        const Props& f = container_->props();
+        const QRect inside = QRect(f.left + 1, f.top + 1, f.width - 2, f.height - 2).intersected(g);
+        const QRegion clip(inside.translated(-g.topLeft()));
+        if (w->mask() != clip) w->setMask(clip);
     }
     if (w->isEnabled() != p.enabled) w->setEnabled(p.enabled);
     const QString tip = QString::fromStdU16String(p.tooltip);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "platform/qt/look.h"
 
 class QPainter;
 
@@ -29,12 +30,15 @@ public:
     virtual bool clicks_itself() const { return false; }
     // Whether typed text may go into it (boxes).
     virtual bool edits_text() const { return false; }
+    // The frame the control stands in, whose inside clips it.
+    void set_container(const Control* frame) { container_ = frame; }
 
 protected:
     virtual void sync_kind() = 0;
 
 private:
     Control& control_;
+    const Control* container_ = nullptr;
 };
 
 // Makes the widget of a control; null for kinds that show nothing (timers, menus).
@@ -48,6 +52,5 @@ ControlWidget* control_widget_of(QObject* o);
 // platform the windows were designed for draws them.
 bool is_lightweight(ControlKind k);
 
-QColor qt_colour(Colour c);
 
 }  // namespace platform::qt

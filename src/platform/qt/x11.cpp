@@ -59,6 +59,19 @@ void keep_out_of_taskbar(QWidget& window) {
     xcb_flush(c);
 }
 
+bool window_manager_running() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return false;
+    auto cookie = xcb_get_property(c, 0, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    if (!reply) return false;
+    const bool found = reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return found;
+}
+
 bool has_net_wm_state(QWidget& window, const char* name) {
     xcb_connection_t* c = connection();
     if (!c) return false;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -105,7 +107,12 @@ TEST_F(ViewTest, AShownFormIsAFramelessRoundWindowAtItsPlace) {
     EXPECT_FALSE(win->isVisible());
     w.Unload();
     view.sync();
-    EXPECT_EQ(view.window_of(w), nullptr) << "an unloaded form gives its window back";
+    EXPECT_FALSE(win->isVisible());
+    w.Show();
+    view.sync();
+    EXPECT_EQ(view.window_of(w), win) << "the next load takes the same window, brought back to the design";
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->pos(), QPoint(100, 50));
 }
 
 TEST_F(ViewTest, TypingReachesTheModelThroughThePreview) {
@@ -131,13 +138,40 @@ TEST_F(ViewTest, WithNoBoxChosenKeysReachOnlyThePreview) {
     EXPECT_EQ(w.Text1.text_state(), u"") << "no box has the keys until the user chooses one";
 }
 
-TEST_F(ViewTest, PastedTextGoesThroughTheSameFilters) {
+// A paste is one edit at the caret: no key reaches the preview or the filters,
+// and a line break is dropped, not typed.
+TEST_F(ViewTest, PasteIsOneEditWithNoKeyEvent) {
     show();
     focus_text1();
-    QGuiApplication::clipboard()->setText(QStringLiteral("3x#4"));
-    if (QGuiApplication::clipboard()->text() != QStringLiteral("3x#4")) GTEST_SKIP() << "no clipboard here";
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x#4\n"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("3x#4\n")) GTEST_SKIP() << "no clipboard here";
+    w.previewed.clear();
     QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Text1.text_state(), u"3y4");
+    QTest::keyClick(text1(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w.Text1.text_state(), u"3x#43x#4");
+    EXPECT_EQ(w.previewed, std::vector<int>{});
+    // Select it all, cut it: the clipboard has it, the box is empty, still no key.
+    QTest::keyClick(text1(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text1(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.Text1.text_state(), u"");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3x#43x#4"));
+    EXPECT_EQ(w.previewed, std::vector<int>{1}) << "Ctrl+A is a key; the cut is not";
+}
+
+TEST_F(ViewTest, ShiftWithTheArrowsSelectsAndTabMovesTheFocus) {
+    show();
+    focus_text1();
+    for (char c : std::string("12345")) QTest::keyClick(text1(), c);
+    QTest::keyClick(text1(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(text1(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(w.Text1.sel_start_state(), 3);
+    EXPECT_EQ(w.Text1.sel_length_state(), 2);
+    view.sync();
+    EXPECT_EQ(text1()->textCursor().selectedText(), QStringLiteral("45"));
+    EXPECT_EQ(text1()->textCursor().position(), 3) << "the caret at the moving end";
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    EXPECT_EQ(w.focused(), &w.Text1) << "the only box: Tab comes round to it";
+    EXPECT_EQ(w.previewed.back(), '5') << "Tab is no typed character";
 }
 
 TEST_F(ViewTest, AClickOnAKeyRunsItsHandler) {
@@ -185,6 +219,30 @@ TEST_F(ViewTest, DraggingTheBackgroundMovesTheWindowByHandWithoutAWindowManager)
     QTest::mouseMove(label, QPoint(50, 20));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(50, 20));
     EXPECT_EQ(w.Left(), 1500 + 150);
+}
+
+// With a window manager the drag is handed over only while the button is
+// still held: a click whose release is already queued must not leave the
+// window following the pointer.
+TEST_F(ViewTest, OnlyAMovementWithTheButtonHeldHandsTheDragToTheWindowManager) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    int handed_over = 0;
+    auto& start_move = qt::FormWindow::system_move();
+    const auto real = start_move;
+    start_move = [&](QWindow&) { ++handed_over; return true; };
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(handed_over, 0) << "a click";
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    QMouseEvent held(QEvent::MouseMove, QPointF(305, 22), win->mapToGlobal(QPointF(305, 22)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &held);
+    QApplication::sendEvent(win, &held);
+    EXPECT_EQ(handed_over, 1) << "a drag, handed over once";
+    EXPECT_FALSE(w.drag_state().przeciaganie) << "the window manager moves it now";
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(305, 22));
+    start_move = real;
 }
 
 TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsDisplayList) {

@@ -1,0 +1,165 @@
+// The platform's editing keys and text from outside the keyboard: Shift with
+// the arrows, Home and End select, Ctrl+A selects all, a paste and a cut are
+// one edit each with no key event, Tab moves between the boxes.
+#include "fixture.h"
+
+namespace sample {
+namespace {
+
+constexpr int key_end = 35, key_home = 36, key_left = 37, key_right = 39, key_a = 65;
+
+TEST_F(Model, ShiftWithTheArrowsHomeAndEndSelectsFromTheAnchor) {
+    w.Show();
+    w.Text1.Change = nullptr;
+    w.Text1.set_Text(u"abcdef");
+    drive.select(w.Text1, 3, 0);
+    struct Case {
+        int key, shift;
+        int start, length;
+    };
+    const Case cases[] = {
+        {key_right, shift_key, 3, 1},           // abc[d]ef
+        {key_right, shift_key, 3, 2},
+        {key_left, shift_key, 3, 1},            // back towards the anchor
+        {key_left, shift_key, 3, 0},
+        {key_left, shift_key, 2, 1},            // past the anchor: the caret leads at the start
+        {key_home, shift_key, 0, 3},
+        {key_end, shift_key, 3, 3},
+        {key_left, 0, 3, 0},                    // a plain arrow ends the selection at its start
+        {key_a, ctrl_key, 0, 6},
+        {key_right, 0, 6, 0},
+        {key_left, shift_key, 5, 1},
+        {key_home, shift_key, 0, 6},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        drive.key_down(w.Text1, c.key, c.shift);
+        EXPECT_EQ(w.Text1.SelStart(), c.start) << "step " << n;
+        EXPECT_EQ(w.Text1.SelLength(), c.length) << "step " << n;
+        ++n;
+    }
+    EXPECT_EQ(w.Text1.Text(), u"abcdef") << "selecting never changes the text";
+}
+
+TEST_F(Model, ABackwardSelectionByTheUserKeepsItsCaretAtTheStart) {
+    w.Show();
+    w.Text1.Change = nullptr;
+    w.Text1.set_Text(u"abcdef");
+    drive.select(w.Text1, 4, -3);  // from 4 back to 1
+    EXPECT_EQ(w.Text1.SelStart(), 1);
+    EXPECT_EQ(w.Text1.caret_state(), 1);
+    drive.key_down(w.Text1, key_right, shift_key);
+    EXPECT_EQ(w.Text1.SelStart(), 2);
+    EXPECT_EQ(w.Text1.SelLength(), 2);
+}
+
+TEST_F(Model, APasteIsOneEditWithNoKeyEvent) {
+    w.Show();
+    take_log();
+    w.Text1.set_Text(u"1+2");
+    take_log();
+    drive.select(w.Text1, 1, 1);
+    drive.paste(w.Text1, u"2 * (3+4)\r\n\t*x\u0085\u2028");
+    EXPECT_EQ(w.Text1.Text(), u"12 * (3+4)*x2") << "the selection is replaced, control characters go";
+    EXPECT_EQ(w.Text1.SelStart(), 12) << "the caret after the pasted text";
+    EXPECT_EQ(take_log(), (Log{"Text1_Change"})) << "no key preview, no filter, one change";
+
+    drive.paste(w.Text1, u"\r\n");
+    EXPECT_EQ(take_log(), Log{}) << "nothing left to paste is no change";
+}
+
+TEST_F(Model, AHugePasteIsOneChange) {
+    w.Show();
+    take_log();
+    const std::u16string big(1 << 20, u'7');
+    drive.paste(w.Text1, big);
+    EXPECT_EQ(w.Text1.Text().size(), big.size());
+    EXPECT_EQ(take_log(), (Log{"Text1_Change"}));
+}
+
+TEST_F(Model, AnOutputBoxTakesNoPasteAndKeepsItsTextOnACut) {
+    auto& k = app.add<kolo>(design::kolo, CloseBehaviour::closes_own_window);
+    k.Show();
+    k.wynik.set_Text(u"14");
+    drive.select(k.wynik, 0, 2);
+    drive.paste(k.wynik, u"99");
+    EXPECT_EQ(k.wynik.Text(), u"14");
+    EXPECT_EQ(drive.cut(k.wynik), u"14") << "copied all the same";
+    EXPECT_EQ(k.wynik.Text(), u"14");
+}
+
+TEST_F(Model, ACutCopiesAndRemovesTheSelectionAsOneEdit) {
+    w.Show();
+    w.Text1.set_Text(u"SIN30+1");
+    drive.select(w.Text1, 0, 5);
+    take_log();
+    EXPECT_EQ(drive.cut(w.Text1), u"SIN30");
+    EXPECT_EQ(w.Text1.Text(), u"+1");
+    EXPECT_EQ(take_log(), (Log{"Text1_Change"}));
+    EXPECT_EQ(drive.cut(w.Text1), u"") << "nothing selected: nothing cut";
+    EXPECT_EQ(take_log(), Log{});
+}
+
+TEST_F(Model, TabMovesThroughTheReachableBoxesInDesignOrder) {
+    w.Show();
+    take_log();
+    EXPECT_EQ(w.focused(), nullptr);
+    drive.tab(w);
+    EXPECT_EQ(w.focused(), &w.Text1);
+    drive.tab(w);
+    EXPECT_EQ(w.focused(), &w.Text2);
+    drive.tab(w);
+    EXPECT_EQ(w.focused(), &w.Combo1);
+    drive.tab(w);
+    EXPECT_EQ(w.focused(), &w.Text1) << "round the end";
+    drive.tab(w, true);
+    EXPECT_EQ(w.focused(), &w.Combo1) << "Shift+Tab goes back";
+    w.Text2.set_Visible(false);
+    drive.tab(w, true);
+    drive.tab(w, true);
+    EXPECT_EQ(w.focused(), &w.Combo1) << "a hidden box is passed over";
+    EXPECT_EQ(take_log(), Log{}) << "moving the focus is no click and no key";
+}
+
+TEST_F(Model, SetFocusGivesAReachableBoxTheKeys) {
+    w.Show();
+    w.Text1.SetFocus();
+    EXPECT_EQ(w.focused(), &w.Text1);
+    w.oblicz.SetFocus();
+    EXPECT_EQ(w.focused(), &w.Text1) << "a key takes no focus";
+    w.Text2.set_Enabled(false);
+    w.Text2.SetFocus();
+    EXPECT_EQ(w.focused(), &w.Text1) << "nor does a disabled box";
+}
+
+TEST_F(Model, ShowingAShownFormAgainIsReportedSoItComesToTheFront) {
+    w.Show();
+    const unsigned shows = w.state().shows;
+    const auto revision = w.revision();
+    w.Show();
+    EXPECT_EQ(w.state().shows, shows + 1);
+    EXPECT_GT(w.revision(), revision);
+}
+
+}  // namespace
+}  // namespace sample
+
+namespace sample {
+namespace {
+
+// The view may build a window before its form's first load: every control
+// then already reads as its design row says.
+TEST(BeforeTheFirstLoad, ControlsShowTheirDesign) {
+    FakeServices fakes;
+    Application app{fakes.services()};
+    okno& w = app.add<okno>();
+    EXPECT_FALSE(w.is_loaded());
+    EXPECT_EQ(w.Text1.insertion_font().name, u"Verdana");
+    EXPECT_EQ(w.Text2.text_state(), u"10");
+    EXPECT_EQ(w.Combo1.text_state(), u"wybierz wzór");
+    EXPECT_TRUE(w.o1.value_state());
+    EXPECT_FALSE(w.is_loaded()) << "reading state never loads";
+}
+
+}  // namespace
+}  // namespace sample
