@@ -84,35 +84,15 @@ private:
         }
     }
 
-    // Digits with at most one "." or ","; an "E" behind a digit with a sign and at least
-    // two digits is the number's exponent, written with "D" so it stays one number.
     bool number() {
         if (po_ == Po::liczba) return false;   // 1E+05.5 is not one number
-        const std::size_t begin = i_;
-        int separators = 0, digits = 0;
-        for (; i_ < text_.size(); ++i_) {
-            const char16_t c = text_[i_];
-            if (is_digit(c)) ++digits;
-            else if (c == u'.' || c == u',') ++separators;
-            else break;
-        }
-        if (digits == 0 || separators > 1) return false;
+        const std::size_t end = number_end(text_, i_);
+        if (end == std::u16string_view::npos) return false;
         star_if_value();
-        out_.append(text_.substr(begin, i_ - begin));
+        append_coded_number(text_.substr(i_, end - i_), out_);
+        i_ = end;
         po_ = Po::liczba;
-        if (exponent_follows()) {
-            out_ += u'D';
-            if (text_[i_ + 1] == u'-') out_ += u'-';
-            i_ += 2;
-            while (i_ < text_.size() && is_digit(text_[i_])) out_ += text_[i_++];
-        }
         return true;
-    }
-
-    bool exponent_follows() const {
-        return is_digit(text_[i_ - 1]) && i_ + 3 < text_.size() && text_[i_] == u'E' &&
-               (text_[i_ + 1] == u'+' || text_[i_ + 1] == u'-') && is_digit(text_[i_ + 2]) &&
-               is_digit(text_[i_ + 3]);
     }
 
     bool constant(std::u16string_view value) {

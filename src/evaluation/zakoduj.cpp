@@ -89,31 +89,14 @@ private:
         }
     }
 
-    // Digits with at most one "." or ","; an "E" behind a digit with a sign and at least
-    // two digits is the number's own exponent, written with "D" so it stays one number.
     void number() {
         if (kind_ == Kind::number) return fail();   // 1E+05.5 is not one number
-        const std::size_t begin = i_;
-        int digits = 0, points = 0;
-        for (; i_ < text_.size(); ++i_) {
-            const char16_t c = text_[i_];
-            if (is_digit(c)) ++digits;
-            else if (c == u'.' || c == u',') ++points;
-            else break;
-        }
-        if (digits == 0 || points > 1) return fail();
-        emit(Kind::number, text_.substr(begin, i_ - begin));
-        if (!exponent_follows()) return;
-        out_ += u'D';
-        if (text_[i_ + 1] == u'-') out_ += u'-';
-        i_ += 2;
-        while (i_ < text_.size() && is_digit(text_[i_])) out_ += text_[i_++];
-    }
-
-    bool exponent_follows() const {
-        return is_digit(text_[i_ - 1]) && i_ + 3 < text_.size() && text_[i_] == u'E' &&
-               (text_[i_ + 1] == u'+' || text_[i_ + 1] == u'-') && is_digit(text_[i_ + 2]) &&
-               is_digit(text_[i_ + 3]);
+        const std::size_t end = number_end(text_, i_);
+        if (end == std::u16string_view::npos) return fail();
+        star_if_needed(Kind::number, false);
+        append_coded_number(text_.substr(i_, end - i_), out_);
+        i_ = end;
+        record(Kind::number);
     }
 
     // After a value a minus subtracts; after an operation or a function it is a sign. At
@@ -137,6 +120,10 @@ private:
     void emit(Kind kind, std::u16string_view text, bool takes_star = false) {
         star_if_needed(kind, takes_star);
         out_.append(text);
+        record(kind);
+    }
+
+    void record(Kind kind) {
         if (kind != Kind::open && kind != Kind::close) any_value_ = true;
         kind_ = kind;
         sign_pending_ = false;
@@ -164,6 +151,35 @@ private:
 };
 
 }  // namespace
+
+std::size_t number_end(std::u16string_view text, std::size_t begin) {
+    std::size_t i = begin;
+    int digits = 0, points = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (is_digit(c)) ++digits;
+        else if (c == u'.' || c == u',') ++points;
+        else break;
+    }
+    if (digits == 0 || points > 1) return std::u16string_view::npos;
+    const bool exponent = is_digit(text[i - 1]) && i + 3 < text.size() && text[i] == u'E' &&
+                          (text[i + 1] == u'+' || text[i + 1] == u'-') && is_digit(text[i + 2]) &&
+                          is_digit(text[i + 3]);
+    if (!exponent) return i;
+    for (i += 2; i < text.size() && is_digit(text[i]);) ++i;
+    return i;
+}
+
+void append_coded_number(std::u16string_view number, std::u16string& out) {
+    for (std::size_t k = 0; k < number.size(); ++k) {
+        if (number[k] != u'E') {
+            out += number[k];
+            continue;
+        }
+        out += u'D';
+        if (number[k + 1] == u'+') ++k;
+    }
+}
 
 Coded zakoduj(std::u16string_view expression) {
     const std::u16string_view text = expression.substr(0, expression.find(u'='));
