@@ -1,7 +1,8 @@
 #include "formulas/magazyn.h"
 
-#include <sys/stat.h>
+#include <algorithm>
 
+#include "formulas/zmiana_pary.h"
 #include "text/cp1250.h"
 
 namespace numerion::formulas {
@@ -9,83 +10,25 @@ namespace {
 
 constexpr std::string_view koniec_linii = "\r\n";
 
-std::string zakodowane(std::u16string_view tekst, bool& dobrze) {
-    auto bajty = cp1250::encode(bez_znakow_sterujacych(tekst));
-    if (!bajty) {
-        dobrze = false;
-        return {};
-    }
-    return *bajty;
+std::optional<std::string> zakodowane(std::u16string_view tekst) {
+    return cp1250::encode(bez_znakow_sterujacych(tekst));
 }
 
-// One file of a pair change: where it really is, what it becomes, and what it was.
-struct Zmiana {
-    std::string cel;
-    std::string bajty;
-    std::optional<unsigned> tryb;   // the old mode, kept by the replacement
-    bool istnial = false;
-    std::optional<std::string> nowy;
-    std::optional<std::string> kopia;
-};
-
-// An existing file must be a regular, owner-writable file. The mode bits are checked here,
-// not left to the system, so that the superuser is refused too.
-bool przygotuj(SystemPlikow& pliki, const char* plik, Zmiana& zmiana) {
-    Wpis wpis = pliki.opisz(plik);
-    switch (wpis.rodzaj) {
-        case Wpis::Rodzaj::brak:
-            zmiana.cel = plik;
-            return true;
-        case Wpis::Rodzaj::inny:
-            return false;
-        case Wpis::Rodzaj::zwykly:
-            if ((wpis.tryb & S_IWUSR) == 0) return false;
-            zmiana.cel = wpis.sciezka;
-            zmiana.tryb = wpis.tryb;
-            zmiana.istnial = true;
-            return true;
-    }
-    return false;
+std::vector<std::u16string> zdekodowane(std::string_view bajty) {
+    std::vector<std::u16string> pozycje;
+    for (std::string_view linia : linie(bajty)) pozycje.push_back(cp1250::decode(linia));
+    return pozycje;
 }
 
-void sprzatnij(SystemPlikow& pliki, Zmiana& zmiana) {
-    if (zmiana.nowy) pliki.usun(*zmiana.nowy);
-    if (zmiana.kopia) pliki.usun(*zmiana.kopia);
-    zmiana.nowy.reset();
-    zmiana.kopia.reset();
-}
-
-// Both new files are written completely beside their targets, then renamed over them. If
-// the second rename fails, the first file is put back from its kept copy.
-bool zastap_pare(SystemPlikow& pliki, Zmiana& pierwsza, Zmiana& druga) {
-    auto porazka = [&] {
-        sprzatnij(pliki, pierwsza);
-        sprzatnij(pliki, druga);
-        return false;
-    };
-    pierwsza.nowy = pliki.utworz_obok(pierwsza.cel, pierwsza.bajty, pierwsza.tryb);
-    if (!pierwsza.nowy) return porazka();
-    druga.nowy = pliki.utworz_obok(druga.cel, druga.bajty, druga.tryb);
-    if (!druga.nowy) return porazka();
-    if (pierwsza.istnial) {
-        pierwsza.kopia = pliki.zachowaj(pierwsza.cel);
-        if (!pierwsza.kopia) return porazka();
+// The pair a file belongs to, when it is one of the program's: its reading then repairs
+// the pair like a reading of both.
+std::optional<Para> para_pliku(const std::string& plik) {
+    const std::string nazwa = nazwa_pliku(plik);
+    for (const ParaPlikow& para : {pliki_wlasne, pliki_inne}) {
+        if (nazwa == para.nazwy || nazwa == para.tresci)
+            return Para{obok(plik, para.nazwy), obok(plik, para.tresci)};
     }
-    if (!pliki.zmien_nazwe(*pierwsza.nowy, pierwsza.cel)) return porazka();
-    pierwsza.nowy.reset();
-    if (!pliki.zmien_nazwe(*druga.nowy, druga.cel)) {
-        if (pierwsza.kopia) {
-            // Put back; should even that fail, the kept copy stays on disk, the only one left.
-            pliki.zmien_nazwe(*pierwsza.kopia, pierwsza.cel);
-            pierwsza.kopia.reset();
-        } else {
-            pliki.usun(pierwsza.cel);
-        }
-        return porazka();
-    }
-    druga.nowy.reset();
-    sprzatnij(pliki, pierwsza);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -114,58 +57,82 @@ std::u16string bez_znakow_sterujacych(std::u16string_view tekst) {
     return wynik;
 }
 
-std::string z_dopisanym(std::string_view stare, std::string_view wpis) {
+std::string z_dopisanym(std::string_view stare, std::string_view wpis, std::size_t puste) {
+    const std::vector<std::string_view> stare_linie = linie(stare);
     std::string wynik;
-    wynik.reserve(stare.size() + wpis.size() + 4);
-    for (std::string_view linia : linie(stare)) {
+    wynik.reserve(stare.size() + stare_linie.size() + (puste + 1) * koniec_linii.size() + wpis.size());
+    for (std::string_view linia : stare_linie) {
         wynik.append(linia);
         wynik.append(koniec_linii);
     }
+    for (std::size_t i = 0; i < puste; ++i) wynik.append(koniec_linii);
     wynik.append(wpis);
     wynik.append(koniec_linii);
     return wynik;
 }
 
-Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) {
-    Lista lista;
-    Odczyt odczyt = pliki.czytaj(plik);
-    for (std::string_view linia : linie(odczyt.bajty)) lista.pozycje.push_back(cp1250::decode(linia));
-    lista.kompletna = odczyt.kompletny;
-    return lista;
+Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept {
+    try {
+        BlokadaOdczytu blokada(pliki, obok(plik, plik_blokady), para_pliku(plik));
+        Odczyt odczyt = pliki.czytaj(plik);
+        Lista lista;
+        lista.pozycje = zdekodowane(odczyt.bajty);
+        lista.kompletna = odczyt.kompletny;
+        return lista;
+    } catch (...) {
+        return {};
+    }
 }
 
-WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) {
-    WczytanaPara wynik;
-    Lista nazwy = wczytaj_liste(pliki, para.nazwy);
-    wynik.nazwy = std::move(nazwy.pozycje);
-    if (!nazwy.kompletna) return wynik;
-    wynik.tresci = wczytaj_liste(pliki, para.tresci).pozycje;
-    return wynik;
+WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept {
+    // A file too large, or too little memory, makes the pair unusable: both lists empty.
+    const WczytanaPara nieuzyteczna{{}, std::vector<std::u16string>{}};
+    try {
+        const Para p{para.nazwy, para.tresci};
+        BlokadaOdczytu blokada(pliki, obok(p.nazwy, plik_blokady), p);
+        Odczyt nazwy = pliki.czytaj(p.nazwy);
+        if (nazwy.za_duzy) return nieuzyteczna;
+        WczytanaPara wynik;
+        wynik.nazwy = zdekodowane(nazwy.bajty);
+        if (!nazwy.kompletny) return wynik;
+        Odczyt tresci = pliki.czytaj(p.tresci);
+        if (tresci.za_duzy) return nieuzyteczna;
+        wynik.tresci = zdekodowane(tresci.bajty);
+        return wynik;
+    } catch (...) {
+        return nieuzyteczna;
+    }
 }
 
 bool dopisz_do_pliku(SystemPlikow& pliki, const ParaPlikow& para, std::u16string_view nazwa,
-                     std::u16string_view tresc) {
-    bool dobrze = true;
-    std::string nazwa_bajty = zakodowane(nazwa, dobrze);
-    std::string tresc_bajty = zakodowane(tresc, dobrze);
-    Zmiana nazwy, tresci;
-    if (!dobrze || !przygotuj(pliki, para.nazwy, nazwy) || !przygotuj(pliki, para.tresci, tresci))
+                     std::u16string_view tresc) noexcept {
+    try {
+        const std::optional<std::string> nazwa_bajty = zakodowane(nazwa);
+        const std::optional<std::string> tresc_bajty = zakodowane(tresc);
+        if (!nazwa_bajty || !tresc_bajty) return false;
+        const Para p{para.nazwy, para.tresci};
+        return zmien_pare(pliki, p, KolejnoscZmiany::nazwy_najpierw,
+                          [&](const Odczyt (&stare)[2], std::string (&nowe)[2]) {
+                              const std::size_t ile[2] = {linie(stare[0].bajty).size(),
+                                                          linie(stare[1].bajty).size()};
+                              const std::size_t wiecej = std::max(ile[0], ile[1]);
+                              // An out-of-step pair is evened out first, so the new name
+                              // and body share one line number.
+                              nowe[0] = z_dopisanym(stare[0].bajty, *nazwa_bajty, wiecej - ile[0]);
+                              nowe[1] = z_dopisanym(stare[1].bajty, *tresc_bajty, wiecej - ile[1]);
+                          });
+    } catch (...) {
         return false;
-    for (Zmiana* z : {&nazwy, &tresci}) {
-        if (!z->istnial) continue;
-        Odczyt stare = pliki.czytaj(z->cel);
-        if (!stare.kompletny) return false;
-        z->bajty = std::move(stare.bajty);
     }
-    nazwy.bajty = z_dopisanym(nazwy.bajty, nazwa_bajty);
-    tresci.bajty = z_dopisanym(tresci.bajty, tresc_bajty);
-    return zastap_pare(pliki, nazwy, tresci);
 }
 
-bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para) {
-    Zmiana tresci, nazwy;
-    if (!przygotuj(pliki, para.tresci, tresci) || !przygotuj(pliki, para.nazwy, nazwy)) return false;
-    return zastap_pare(pliki, tresci, nazwy);
+bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para) noexcept {
+    try {
+        const Para p{para.nazwy, para.tresci};
+        return zmien_pare(pliki, p, KolejnoscZmiany::tresci_najpierw, nullptr);
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace numerion::formulas

@@ -1,7 +1,8 @@
 #pragma once
 // The own formulas: names and bodies in two CP1250 text files, one entry per line ended
 // by CR LF, paired by line number. A save and a clear each change both files as one step,
-// or neither.
+// or neither, also against another copy of the program and across a crash (see
+// zmiana_pary.h). No exception leaves these functions.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,29 +29,33 @@ struct Lista {
 };
 
 // Every line of a file, in order. CR LF, LF and a lone CR each end a line; a last line
-// without an end is still a line; an empty file gives none.
-Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik);
+// without an end is still a line; an empty file gives none. A file larger than
+// najwiekszy_plik gives none and is not complete.
+Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 
 // Both files of a pair, the names first. tresci is nothing when the names could not be read
-// completely: the reading ends there and the body list keeps what it held.
+// completely: the reading ends there and the body list keeps what it held. When either file
+// is larger than najwiekszy_plik, or memory runs out, both lists are empty.
 struct WczytanaPara {
     std::vector<std::u16string> nazwy;
     std::optional<std::vector<std::u16string>> tresci;
 };
-WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para);
+WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 
-// Appends the name to the names file and the body to the bodies file, as one change.
-// False when it could not; both files are then as they were.
+// Appends the name to the names file and the body to the bodies file, as one change. When
+// one file has more lines than the other, the shorter one first gets empty lines, so that
+// the new name and body share a line number. False when it could not; both files are then
+// as they were.
 bool dopisz_do_pliku(SystemPlikow& pliki, const ParaPlikow& para, std::u16string_view nazwa,
-                     std::u16string_view tresc);
+                     std::u16string_view tresc) noexcept;
 // Empties both files (creating them when missing), as one change.
-bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para);
+bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 
 // The byte-level pieces, for the store and its tests.
 std::vector<std::string_view> linie(std::string_view bajty);
 std::u16string bez_znakow_sterujacych(std::u16string_view tekst);
-// The file's bytes after appending one encoded entry: every old line, then the entry,
-// each ended by CR LF.
-std::string z_dopisanym(std::string_view stare, std::string_view wpis);
+// The file's bytes after appending one encoded entry: every old line, `puste` empty lines,
+// then the entry, each ended by CR LF.
+std::string z_dopisanym(std::string_view stare, std::string_view wpis, std::size_t puste = 0);
 
 }  // namespace numerion::formulas

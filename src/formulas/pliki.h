@@ -1,11 +1,17 @@
 #pragma once
-// The little the own-formula store needs of a filesystem, so tests can put a failure
-// between two steps. The POSIX one is the program's; tests wrap it.
+// The little the own-formula store needs of a filesystem, so tests can put a failure or a
+// crash between any two steps. The POSIX one is the program's; tests wrap it or keep the
+// files in memory.
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace numerion::formulas {
+
+// No own-formula file larger than this is read: a bigger one is taken as unusable.
+inline constexpr std::size_t najwiekszy_plik = 16u << 20;
 
 struct Wpis {
     enum class Rodzaj { brak, zwykly, inny } rodzaj = Rodzaj::brak;
@@ -16,23 +22,36 @@ struct Wpis {
 struct Odczyt {
     std::string bajty;
     bool kompletny = false;  // false: not a readable regular file, or a read failed part way
+    bool za_duzy = false;    // larger than najwiekszy_plik: nothing was read
 };
+
+enum class Blokada { wspolna, wylaczna };
 
 class SystemPlikow {
 public:
     virtual ~SystemPlikow() = default;
     // What stands at a path. A symbolic link is followed; one that leads nowhere is "inny".
     virtual Wpis opisz(const std::string& sciezka) = 0;
-    // Reads a regular file; anything else is refused without waiting (a FIFO included).
+    // Reads a regular file of at most najwiekszy_plik bytes; anything else is refused without
+    // waiting (a FIFO included).
     virtual Odczyt czytaj(const std::string& sciezka) = 0;
-    // A new file beside `obok` holding the bytes, flushed, with the given permission bits
-    // (or the default ones for a new file). Returns its path.
-    virtual std::optional<std::string> utworz_obok(const std::string& obok, std::string_view bajty,
-                                                   std::optional<unsigned> tryb) = 0;
-    // A second name for the file as it is now, beside it, to put back after a failure.
-    virtual std::optional<std::string> zachowaj(const std::string& sciezka) = 0;
+    // Creates a new file at exactly this path (never over anything that stands there) with
+    // the bytes, written completely and synced to the disk, with the permission bits given
+    // (or the default ones). False, and nothing left behind, when it could not.
+    virtual bool utworz(const std::string& sciezka, std::string_view bajty,
+                        std::optional<unsigned> tryb) = 0;
+    // A second name for the regular file as it is now, to put back after a failure: the
+    // same file where the filesystem allows, else a copy with its bytes and the given bits.
+    virtual bool zachowaj(const std::string& sciezka, const std::string& kopia, unsigned tryb) = 0;
     virtual bool zmien_nazwe(const std::string& z, const std::string& na) = 0;
     virtual bool usun(const std::string& sciezka) = 0;
+    // Makes the names in a directory durable (after creating, renaming or removing).
+    virtual bool synchronizuj_katalog(const std::string& katalog) = 0;
+    // An advisory lock on the file at the path (created if missing; it must be a regular
+    // file), waited for at most `czekaj`. A handle to release it, or nothing.
+    virtual std::optional<int> zablokuj(const std::string& sciezka, Blokada rodzaj,
+                                        std::chrono::milliseconds czekaj) = 0;
+    virtual void odblokuj(int uchwyt) = 0;
 };
 
 // The real filesystem.
@@ -40,11 +59,21 @@ class PlikiPosix : public SystemPlikow {
 public:
     Wpis opisz(const std::string& sciezka) override;
     Odczyt czytaj(const std::string& sciezka) override;
-    std::optional<std::string> utworz_obok(const std::string& obok, std::string_view bajty,
-                                           std::optional<unsigned> tryb) override;
-    std::optional<std::string> zachowaj(const std::string& sciezka) override;
+    bool utworz(const std::string& sciezka, std::string_view bajty,
+                std::optional<unsigned> tryb) override;
+    bool zachowaj(const std::string& sciezka, const std::string& kopia, unsigned tryb) override;
     bool zmien_nazwe(const std::string& z, const std::string& na) override;
     bool usun(const std::string& sciezka) override;
+    bool synchronizuj_katalog(const std::string& katalog) override;
+    std::optional<int> zablokuj(const std::string& sciezka, Blokada rodzaj,
+                                std::chrono::milliseconds czekaj) override;
+    void odblokuj(int uchwyt) override;
+
+private:
+    // When this process last gave up an exclusive lock: taking one again at once would
+    // starve another copy of the program that polls for it.
+    std::chrono::steady_clock::time_point zwolniona_wylaczna_{};
+    int uchwyt_wylacznej_ = -1;
 };
 
 }  // namespace numerion::formulas

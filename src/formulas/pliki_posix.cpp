@@ -1,35 +1,18 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <new>
+#include <thread>
 
 #include "formulas/pliki.h"
 
 namespace numerion::formulas {
 namespace {
-
-std::string katalog(const std::string& sciezka) {
-    auto ukosnik = sciezka.rfind('/');
-    if (ukosnik == std::string::npos) return ".";
-    if (ukosnik == 0) return "/";
-    return sciezka.substr(0, ukosnik);
-}
-
-std::string nazwa(const std::string& sciezka) {
-    auto ukosnik = sciezka.rfind('/');
-    return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
-}
-
-// A fresh name beside `obok`; the caller creates it exclusively and asks again if taken.
-std::string nowa_nazwa(const std::string& obok, const char* rodzaj) {
-    static std::atomic<unsigned> licznik{0};
-    return katalog(obok) + "/." + nazwa(obok) + "." + rodzaj + "." + std::to_string(getpid()) +
-           "." + std::to_string(licznik++);
-}
 
 class Deskryptor {
 public:
@@ -40,11 +23,12 @@ public:
     Deskryptor(const Deskryptor&) = delete;
     Deskryptor& operator=(const Deskryptor&) = delete;
     int get() const { return fd_; }
-    bool zamknij() {
+    int oddaj() {
         int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return fd;
     }
+    bool zamknij() { return ::close(oddaj()) == 0; }
 
 private:
     int fd_;
@@ -60,7 +44,10 @@ bool zapisz_wszystko(int fd, std::string_view bajty) {
     return true;
 }
 
-constexpr int proby = 100;
+// How often a waiting lock is tried again, and how long a process that has just given up
+// an exclusive lock leaves it to the others before asking again.
+constexpr std::chrono::milliseconds odstep_prob{1};
+constexpr std::chrono::milliseconds pierwszenstwo_innych{5};
 
 }  // namespace
 
@@ -94,52 +81,50 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
     if (fd.get() < 0) return odczyt;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return odczyt;
+    if (std::size_t(st.st_size) > najwiekszy_plik) {
+        odczyt.za_duzy = true;
+        return odczyt;
+    }
+    odczyt.bajty.reserve(std::size_t(st.st_size));
     char bufor[8192];
     for (;;) {
         ssize_t n = ::read(fd.get(), bufor, sizeof bufor);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return odczyt;
         if (n == 0) break;
+        if (odczyt.bajty.size() + std::size_t(n) > najwiekszy_plik) {   // it grew meanwhile
+            odczyt.bajty.clear();
+            odczyt.za_duzy = true;
+            return odczyt;
+        }
         odczyt.bajty.append(bufor, std::size_t(n));
     }
     odczyt.kompletny = true;
     return odczyt;
 }
 
-std::optional<std::string> PlikiPosix::utworz_obok(const std::string& obok, std::string_view bajty,
-                                                   std::optional<unsigned> tryb) {
-    for (int i = 0; i < proby; ++i) {
-        std::string sciezka = nowa_nazwa(obok, "nowy");
-        Deskryptor fd(::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.get() < 0) {
-            if (errno == EEXIST) continue;
-            return std::nullopt;
-        }
-        bool dobrze = zapisz_wszystko(fd.get(), bajty) &&
-                      (!tryb || ::fchmod(fd.get(), mode_t(*tryb)) == 0) &&
-                      ::fsync(fd.get()) == 0;
-        dobrze = fd.zamknij() && dobrze;
-        if (!dobrze) {
-            ::unlink(sciezka.c_str());
-            return std::nullopt;
-        }
-        return sciezka;
-    }
-    return std::nullopt;
+bool PlikiPosix::utworz(const std::string& sciezka, std::string_view bajty,
+                        std::optional<unsigned> tryb) {
+    Deskryptor fd(::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return false;
+    bool dobrze = zapisz_wszystko(fd.get(), bajty) &&
+                  (!tryb || ::fchmod(fd.get(), mode_t(*tryb)) == 0) && ::fsync(fd.get()) == 0;
+    dobrze = fd.zamknij() && dobrze;
+    if (!dobrze) ::unlink(sciezka.c_str());
+    return dobrze;
 }
 
-std::optional<std::string> PlikiPosix::zachowaj(const std::string& sciezka) {
+bool PlikiPosix::zachowaj(const std::string& sciezka, const std::string& kopia, unsigned tryb) {
     // A hard link keeps the very file: bytes, mode, owner and its other links.
-    for (int i = 0; i < proby; ++i) {
-        std::string kopia = nowa_nazwa(sciezka, "kopia");
-        if (::link(sciezka.c_str(), kopia.c_str()) == 0) return kopia;
-        if (errno != EEXIST) break;
+    if (::link(sciezka.c_str(), kopia.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    // Where the filesystem has no hard links, a copy with the same bytes.
+    try {
+        Odczyt odczyt = czytaj(sciezka);
+        return odczyt.kompletny && utworz(kopia, odczyt.bajty, tryb);
+    } catch (const std::bad_alloc&) {
+        return false;   // the change is undone by its caller, which must not see an exception
     }
-    // Where the filesystem has no hard links, a copy with the same bytes and mode.
-    Odczyt odczyt = czytaj(sciezka);
-    Wpis wpis = opisz(sciezka);
-    if (!odczyt.kompletny || wpis.rodzaj != Wpis::Rodzaj::zwykly) return std::nullopt;
-    return utworz_obok(sciezka, odczyt.bajty, wpis.tryb);
 }
 
 bool PlikiPosix::zmien_nazwe(const std::string& z, const std::string& na) {
@@ -147,5 +132,47 @@ bool PlikiPosix::zmien_nazwe(const std::string& z, const std::string& na) {
 }
 
 bool PlikiPosix::usun(const std::string& sciezka) { return ::unlink(sciezka.c_str()) == 0; }
+
+bool PlikiPosix::synchronizuj_katalog(const std::string& katalog) {
+    Deskryptor fd(::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    // A filesystem that cannot sync a directory says EINVAL: there is nothing to make durable.
+    bool dobrze = ::fsync(fd.get()) == 0 || errno == EINVAL;
+    return fd.zamknij() && dobrze;
+}
+
+std::optional<int> PlikiPosix::zablokuj(const std::string& sciezka, Blokada rodzaj,
+                                        std::chrono::milliseconds czekaj) {
+    int otwarty = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    // In a directory we may not write, an existing lock file still opens for reading, and
+    // flock needs no more.
+    if (otwarty < 0) otwarty = ::open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    Deskryptor fd(otwarty);
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+
+    const auto teraz = std::chrono::steady_clock::now();
+    const auto koniec = teraz + czekaj;
+    if (teraz < zwolniona_wylaczna_ + pierwszenstwo_innych)
+        std::this_thread::sleep_until(zwolniona_wylaczna_ + pierwszenstwo_innych);
+    const int operacja = (rodzaj == Blokada::wylaczna ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    for (;;) {
+        if (::flock(fd.get(), operacja) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= koniec) return std::nullopt;
+        std::this_thread::sleep_for(odstep_prob);
+    }
+    if (rodzaj == Blokada::wylaczna) uchwyt_wylacznej_ = fd.get();
+    return fd.oddaj();
+}
+
+void PlikiPosix::odblokuj(int uchwyt) {
+    if (uchwyt == uchwyt_wylacznej_) {
+        uchwyt_wylacznej_ = -1;
+        zwolniona_wylaczna_ = std::chrono::steady_clock::now();
+    }
+    ::flock(uchwyt, LOCK_UN);
+    ::close(uchwyt);
+}
 
 }  // namespace numerion::formulas

@@ -72,13 +72,6 @@ void wzory::powrot_Click() {
     Hide();
 }
 
-OknoDodatkowe::OknoDodatkowe(platform::Application& app, platform::FormDesign design, std::u16string title)
-    : RoundWindow(app, design, platform::CloseBehaviour::closes_own_window),
-      tytul(*this, title_row(std::move(title), design.width)),
-      koniec(*this, design.width == 667 ? pd::koniec : pd::koniec_w(141, 276)) {
-    koniec.Click = &OknoDodatkowe::koniec_Click;
-}
-
 void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"dziel", u"największy wspólny dzielnik", 1);
     app.add<OknoNarzedzia>(u"systemy", u"systemy liczbowe", 2);
@@ -86,10 +79,6 @@ void dodaj_wszystkie(platform::Application& app) {
     app.add<OknoNarzedzia>(u"statystyka", u"statystyka", 4);
     app.add<OknoNarzedzia>(u"lpierwsze", u"liczby pierwsze", 5);
     app.add<wzory>();
-    app.add<OknoDodatkowe>(platform::FormDesign{.name = u"wykresy", .caption = u"1.2", .left = 0, .top = 135,
-                                                .width = 667, .height = 667, .scale = platform::ScaleUnit::twips,
-                                                .back_colour = pd::szary},
-                           u"wykresy funkcji");
 }
 
 }  // namespace numerion::zastepcze

@@ -37,17 +37,6 @@ public:
     void koniec_Click() { close_window(); }
 };
 
-// A window opened over the main window that closes only itself: the unit converter and
-// the graph window.
-class OknoDodatkowe : public platform::RoundWindow {
-public:
-    OknoDodatkowe(platform::Application& app, platform::FormDesign design, std::u16string title);
-    platform::Label tytul;
-    platform::Button koniec;
-    void Form_Load() override { make_round(); }
-    void koniec_Click() { close_window(); }
-};
-
 // Adds every stand-in to the application.
 void dodaj_wszystkie(platform::Application& app);
 

@@ -1,10 +1,14 @@
 #include "tools/number_systems.h"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
+#include <span>
+#include <vector>
 
 #include "text/cp1250.h"
 #include "text/strict.h"
-#include "tools/big_uint.h"
+#include "tools/digit_conversion.h"
 
 namespace numerion::tools {
 namespace {
@@ -37,58 +41,50 @@ std::uint32_t read_base(std::u16string_view text, char16_t separator) {
     return static_cast<std::uint32_t>(base);
 }
 
-// The largest power of the base that fits in 32 bits, and its exponent: the digits move
-// in chunks of that many per long division.
-std::pair<std::uint32_t, int> chunk_of(std::uint32_t base) {
-    std::uint64_t power = base;
-    int count = 1;
-    while (power * base <= UINT32_MAX) {
-        power *= base;
-        ++count;
+// Digit values written through the one digit table; a value above its last digit fails.
+std::u16string characters(const std::vector<std::uint32_t>& values) {
+    std::u16string out(values.size(), u'0');
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<char16_t> c = digit_character(values[i]);
+        if (!c) throw Failure{nieprawidlowe_liczby};
+        out[i] = *c;
     }
-    return {static_cast<std::uint32_t>(power), count};
+    return out;
 }
 
 std::u16string from_decimal(std::u16string_view liczba1, std::u16string_view liczba2, char16_t sep) {
-    const std::string digits = whole_digits(liczba1, sep);
+    const std::string decimal = whole_digits(liczba1, sep);
     const std::uint32_t base = read_base(liczba2, sep);
-    BigUint n = BigUint::from_decimal(digits);
-    const auto [power, count] = chunk_of(base);
+    std::vector<std::uint32_t> values(decimal.size());
+    std::transform(decimal.begin(), decimal.end(), values.begin(),
+                   [](char c) { return static_cast<std::uint32_t>(c - '0'); });
+    return characters(digits_of_whole(whole_from_digits(values, 10), base));
+}
 
-    std::u16string out;   // least significant digit first
-    do {
-        std::uint32_t chunk = n.div_small(power);
-        const bool last = n.is_zero();
-        for (int k = 0; k < count && (!last || chunk != 0 || out.empty()); ++k) {
-            const std::optional<char16_t> c = digit_character(chunk % base);
-            if (!c) throw Failure{nieprawidlowe_liczby};
-            out.push_back(*c);
-            chunk /= base;
-        }
-    } while (!n.is_zero());
-    std::reverse(out.begin(), out.end());
-    return out;
+// The decimal result obeys the same bound as a decimal input. A digit string whose value
+// certainly has more digits is refused before any arithmetic, so the work stays bounded.
+bool decimal_certainly_too_long(std::size_t significant, std::uint32_t base) {
+    if (significant == 0) return false;
+    return static_cast<double>(significant - 1) * std::log10(static_cast<double>(base)) >
+           static_cast<double>(max_number_length) + 1;
 }
 
 std::u16string to_decimal(std::u16string_view liczba1, std::u16string_view liczba2, char16_t sep) {
     const std::uint32_t base = read_base(liczba2, sep);
     if (liczba1.size() > max_number_length) throw Failure{zbyt_duze_liczby};
-    const auto [power, count] = chunk_of(base);
-    BigUint n;
-    std::uint32_t value = 0, scale = 1;
-    int taken = 0;
+    std::vector<std::uint32_t> values;
+    values.reserve(liczba1.size());
     for (char16_t c : liczba1) {
         const std::optional<std::uint32_t> v = digit_value(c);
         if (!v || *v >= base) throw Failure{nieprawidlowe_liczby};
-        value = value * base + *v;
-        scale *= base;
-        if (++taken == count) {
-            n.mul_add(power, value);
-            value = 0, scale = 1, taken = 0;
-        }
+        values.push_back(*v);
     }
-    if (taken > 0) n.mul_add(scale, value);
-    return n.to_decimal();
+    const auto first = std::find_if(values.begin(), values.end(), [](std::uint32_t v) { return v != 0; });
+    const std::span<const std::uint32_t> significant(first, values.end());
+    if (decimal_certainly_too_long(significant.size(), base)) throw Failure{zbyt_duze_liczby};
+    const std::vector<std::uint32_t> decimal = digits_of_whole(whole_from_digits(significant, base), 10);
+    if (decimal.size() > max_number_length) throw Failure{zbyt_duze_liczby};
+    return characters(decimal);
 }
 
 }  // namespace
@@ -117,6 +113,8 @@ KonwersjaResult konwertuj_system(Kierunek kierunek, std::u16string_view liczba1,
         return {std::move(text), Message::cleared()};
     } catch (const Failure& f) {
         return {std::u16string(), Message::error(f.message)};
+    } catch (const std::bad_alloc&) {
+        return {std::u16string(), Message::error(zbyt_duze_liczby)};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "windows/okna.h"
 
 #include "graphs_units/jednostki.h"
+#include "graphs_units/wykresy.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
@@ -21,6 +22,7 @@ void dodaj_okna(platform::Application& app) {
     app.add<kalkulator_maly>();
     app.add<jednostki>();
     zastepcze::dodaj_wszystkie(app);
+    app.add<wykresy>();
 }
 
 }  // namespace numerion

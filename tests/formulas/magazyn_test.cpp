@@ -1,18 +1,17 @@
 #include "formulas/magazyn.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
+#include <new>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "formulas/katalog_magazynu.h"
 #include "support/u16.h"
 
 namespace numerion::formulas {
@@ -24,7 +23,8 @@ using test::s;
 class PlikiZAwaria : public PlikiPosix {
 public:
     int nieudana_zmiana_nazwy = 0;   // which rename fails, counted from 1; 0: none
-    int nieudane_utworzenie = 0;     // which new file cannot be written; 0: none
+    int nieudane_utworzenie = 0;     // which new file cannot be written (the two files, then the
+                                     // commit marker); 0: none
     int zmiany_nazwy = 0;
     int utworzenia = 0;
 
@@ -32,73 +32,11 @@ public:
         if (++zmiany_nazwy == nieudana_zmiana_nazwy) return false;
         return PlikiPosix::zmien_nazwe(z, na);
     }
-    std::optional<std::string> utworz_obok(const std::string& obok, std::string_view bajty,
-                                           std::optional<unsigned> tryb) override {
-        if (++utworzenia == nieudane_utworzenie) return std::nullopt;
-        return PlikiPosix::utworz_obok(obok, bajty, tryb);
+    bool utworz(const std::string& sciezka, std::string_view bajty,
+                std::optional<unsigned> tryb) override {
+        if (++utworzenia == nieudane_utworzenie) return false;
+        return PlikiPosix::utworz(sciezka, bajty, tryb);
     }
-};
-
-// Everything a failed change must leave as it was.
-struct Stan {
-    bool jest = false;
-    mode_t rodzaj_i_tryb = 0;
-    ino_t wezel = 0;
-    std::string cel_linku;
-    std::string bajty;
-    bool operator==(const Stan&) const = default;
-};
-
-class Magazyn : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char wzor[] = "/tmp/numerion-wzory-XXXXXX";
-        ASSERT_NE(mkdtemp(wzor), nullptr);
-        katalog = wzor;
-        nazwy = katalog + "/nazwy.txt";
-        tresci = katalog + "/wzory.txt";
-        para = {nazwy.c_str(), tresci.c_str()};
-    }
-    void TearDown() override { std::system(("chmod -R u+w " + katalog + "; rm -rf " + katalog).c_str()); }
-
-    void zapisz(const std::string& plik, const std::string& bajty) {
-        std::ofstream(plik, std::ios::binary) << bajty;
-    }
-    std::string bajty(const std::string& plik) {
-        std::ifstream f(plik, std::ios::binary);
-        std::ostringstream o;
-        o << f.rdbuf();
-        return o.str();
-    }
-    Stan stan(const std::string& plik) {
-        Stan st;
-        struct stat info {};
-        if (lstat(plik.c_str(), &info) != 0) return st;
-        st.jest = true;
-        st.rodzaj_i_tryb = info.st_mode;
-        st.wezel = info.st_ino;
-        if (S_ISLNK(info.st_mode)) {
-            char cel[4096];
-            ssize_t n = readlink(plik.c_str(), cel, sizeof cel);
-            st.cel_linku.assign(cel, n > 0 ? std::size_t(n) : 0);
-            if (stat(plik.c_str(), &info) == 0) st.rodzaj_i_tryb |= info.st_mode << 16;
-        }
-        if (S_ISREG(info.st_mode)) st.bajty = bajty(plik);
-        return st;
-    }
-    std::set<std::string> pozostale() {
-        std::set<std::string> nazwy_plikow;
-        DIR* d = opendir(katalog.c_str());
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                nazwy_plikow.insert(e->d_name);
-        closedir(d);
-        return nazwy_plikow;
-    }
-
-    std::string katalog, nazwy, tresci;
-    ParaPlikow para{};
-    PlikiPosix pliki;
 };
 
 TEST_F(Magazyn, FirstSaveAndAppendsAreByteExact) {
@@ -109,7 +47,7 @@ TEST_F(Magazyn, FirstSaveAndAppendsAreByteExact) {
     ASSERT_TRUE(dopisz_do_pliku(pliki, para, u"pole", u"a*b"));
     EXPECT_EQ(bajty(nazwy), "pole\r\n\r\npole\r\n");
     EXPECT_EQ(bajty(tresci), "a*b\r\n\r\na*b\r\n");
-    EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt"}));
+    EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt", "wzory.lock"}));
 }
 
 TEST_F(Magazyn, AppendEndsEveryOldLineWithCrLf) {
@@ -183,7 +121,7 @@ TEST_F(Magazyn, ClearEmptiesBothAndSaveStartsAfresh) {
     EXPECT_EQ(bajty(tresci), "");
     ASSERT_TRUE(dopisz_do_pliku(pliki, para, u"n", u"b"));
     EXPECT_EQ(bajty(nazwy), "n\r\n");
-    EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt"}));
+    EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt", "wzory.lock"}));
 }
 
 TEST_F(Magazyn, ReplacementKeepsModeAndLinks) {
@@ -209,19 +147,162 @@ TEST_F(Magazyn, TheProgramsFilesAreInTheWorkingDirectory) {
     EXPECT_EQ(bajty(tresci), "b\r\n");
 }
 
+// Lines counted as the reader counts them; the shorter file gets empty entries at its end
+// before the new entry, so the new name and body share one line number.
+TEST_F(Magazyn, OutOfStepPairIsEvenedOutBeforeAppending) {
+    struct Przypadek {
+        std::optional<std::string> nazwy_przed, tresci_przed;   // nullopt: no file
+        std::string nazwy_po, tresci_po;
+    };
+    const Przypadek przypadki[] = {
+        {"a\r\nb\r\n", "1\r\n", "a\r\nb\r\nn\r\n", "1\r\n\r\nt\r\n"},
+        {"a\r\n", "1\r\n2\r\n3\r\n", "a\r\n\r\n\r\nn\r\n", "1\r\n2\r\n3\r\nt\r\n"},
+        {"a\rb", "", "a\r\nb\r\nn\r\n", "\r\n\r\nt\r\n"},
+        {"a\nb\n", std::nullopt, "a\r\nb\r\nn\r\n", "\r\n\r\nt\r\n"},
+        {std::nullopt, "1\r\n", "\r\nn\r\n", "1\r\nt\r\n"},
+        {"a\r\n", "1\r\n", "a\r\nn\r\n", "1\r\nt\r\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwy_po + " | " + p.tresci_po);
+        unlink(nazwy.c_str());
+        unlink(tresci.c_str());
+        if (p.nazwy_przed) zapisz(nazwy, *p.nazwy_przed);
+        if (p.tresci_przed) zapisz(tresci, *p.tresci_przed);
+        ASSERT_TRUE(dopisz_do_pliku(pliki, para, u"n", u"t"));
+        EXPECT_EQ(bajty(nazwy), p.nazwy_po);
+        EXPECT_EQ(bajty(tresci), p.tresci_po);
+        WczytanaPara wczytana = wczytaj_pare(pliki, para);
+        ASSERT_TRUE(wczytana.tresci);
+        ASSERT_EQ(wczytana.nazwy.size(), wczytana.tresci->size());
+        EXPECT_EQ(s(wczytana.nazwy.back()), "n");
+        EXPECT_EQ(s(wczytana.tresci->back()), "t");
+    }
+}
+
+TEST_F(Magazyn, ReplacementNeverTakesSetuidSetgidOrSticky) {
+    zapisz(nazwy, "a\r\n");
+    zapisz(tresci, "1\r\n");
+    ASSERT_EQ(chmod(nazwy.c_str(), 07755), 0);
+    ASSERT_EQ(chmod(tresci.c_str(), 02640), 0);
+    ASSERT_EQ(stan(nazwy).rodzaj_i_tryb & 07777, 07755u);   // the filesystem kept them
+    ASSERT_TRUE(dopisz_do_pliku(pliki, para, u"b", u"2"));
+    EXPECT_EQ(stan(nazwy).rodzaj_i_tryb & 07777, 0755u);
+    EXPECT_EQ(stan(tresci).rodzaj_i_tryb & 07777, 0640u);
+    ASSERT_EQ(chmod(nazwy.c_str(), 04600), 0);
+    ASSERT_TRUE(wyczysc_pliki(pliki, para));
+    EXPECT_EQ(stan(nazwy).rodzaj_i_tryb & 07777, 0600u);
+}
+
+// A file beyond 16 MiB (here sparse: no such amount is written) is never read into memory:
+// a reading gives no entries of either file, a save fails and changes nothing, a clear,
+// which reads nothing, still empties the pair.
+TEST_F(Magazyn, FilesBeyondSixteenMebibytes) {
+    const off_t rozmiary[] = {off_t(najwiekszy_plik) + 1, off_t(3) << 30};
+    for (const std::string* duzy : {&nazwy, &tresci}) {
+        for (off_t rozmiar : rozmiary) {
+            SCOPED_TRACE(*duzy + " " + std::to_string(rozmiar));
+            zapisz(nazwy, "a\r\n");
+            zapisz(tresci, "1\r\n");
+            ASSERT_EQ(truncate(duzy->c_str(), rozmiar), 0);
+            const std::string* maly = duzy == &nazwy ? &tresci : &nazwy;
+            const Stan przed_malego = stan(*maly);
+            struct stat przed_duzego {};
+            ASSERT_EQ(stat(duzy->c_str(), &przed_duzego), 0);
+
+            WczytanaPara wczytana = wczytaj_pare(pliki, para);
+            EXPECT_TRUE(wczytana.nazwy.empty());
+            ASSERT_TRUE(wczytana.tresci);
+            EXPECT_TRUE(wczytana.tresci->empty());
+            Lista lista = wczytaj_liste(pliki, *duzy);
+            EXPECT_TRUE(lista.pozycje.empty());
+            EXPECT_FALSE(lista.kompletna);
+
+            EXPECT_FALSE(dopisz_do_pliku(pliki, para, u"b", u"2"));
+            EXPECT_EQ(stan(*maly), przed_malego);
+            struct stat po {};
+            ASSERT_EQ(stat(duzy->c_str(), &po), 0);
+            EXPECT_EQ(po.st_ino, przed_duzego.st_ino);
+            EXPECT_EQ(po.st_size, przed_duzego.st_size);
+
+            EXPECT_TRUE(wyczysc_pliki(pliki, para));
+            EXPECT_EQ(bajty(nazwy), "");
+            EXPECT_EQ(bajty(tresci), "");
+        }
+    }
+}
+
+TEST_F(Magazyn, SixteenMebibytesExactlyAreRead) {
+    zapisz(nazwy, "");
+    ASSERT_EQ(truncate(nazwy.c_str(), off_t(najwiekszy_plik)), 0);
+    zapisz(tresci, "1\r\n");
+    WczytanaPara wczytana = wczytaj_pare(pliki, para);
+    ASSERT_EQ(wczytana.nazwy.size(), 1u);
+    EXPECT_EQ(wczytana.nazwy[0].size(), najwiekszy_plik);
+}
+
+// The real filesystem, whose reading runs out of memory.
+class PlikiBezPamieci : public PlikiPosix {
+public:
+    Odczyt czytaj(const std::string&) override { throw std::bad_alloc(); }
+};
+
+TEST_F(Magazyn, NoExceptionLeavesTheStore) {
+    zapisz(nazwy, "a\r\n");
+    zapisz(tresci, "1\r\n");
+    PlikiBezPamieci bez_pamieci;
+    WczytanaPara wczytana = wczytaj_pare(bez_pamieci, para);
+    EXPECT_TRUE(wczytana.nazwy.empty());
+    ASSERT_TRUE(wczytana.tresci);
+    EXPECT_TRUE(wczytana.tresci->empty());
+    EXPECT_FALSE(wczytaj_liste(bez_pamieci, nazwy).kompletna);
+    EXPECT_FALSE(dopisz_do_pliku(bez_pamieci, para, u"b", u"2"));
+    EXPECT_EQ(bajty(nazwy), "a\r\n");
+    EXPECT_EQ(bajty(tresci), "1\r\n");
+    EXPECT_TRUE(wyczysc_pliki(bez_pamieci, para));
+    EXPECT_EQ(bajty(nazwy), "");
+}
+
+// Where no hard link can be made (here: across filesystems), the kept copy is a copy with
+// the file's bytes and the given mode; running out of memory for it is a plain failure.
+TEST_F(Magazyn, KeptCopyWithoutAHardLink) {
+    char wzor[] = "/dev/shm/numerion-kopia-XXXXXX";
+    const int fd = mkstemp(wzor);
+    if (fd < 0) GTEST_SKIP() << "no /dev/shm";
+    close(fd);
+    const std::string inny = wzor;
+    struct stat tam {}, tu {};
+    stat(inny.c_str(), &tam);
+    stat(katalog.c_str(), &tu);
+    if (tam.st_dev == tu.st_dev) {
+        unlink(inny.c_str());
+        GTEST_SKIP() << "one filesystem";
+    }
+    zapisz(inny, "a\r\n");
+    EXPECT_TRUE(pliki.zachowaj(inny, katalog + "/kopia", 0640));
+    EXPECT_EQ(bajty(katalog + "/kopia"), "a\r\n");
+    EXPECT_EQ(stan(katalog + "/kopia").rodzaj_i_tryb & 07777, 0640u);
+    PlikiBezPamieci bez_pamieci;
+    EXPECT_FALSE(bez_pamieci.zachowaj(inny, katalog + "/kopia2", 0640));
+    EXPECT_FALSE(stan(katalog + "/kopia2").jest);
+    unlink(inny.c_str());
+}
+
 // Every failure leaves both files as they were (bytes, mode, the very same file or link),
-// leaves nothing behind, and returns at once.
+// leaves nothing behind but the lock file, and returns at once.
 class Awaria : public Magazyn {
 protected:
     void sprawdz(const std::function<bool()>& operacja) {
         std::set<std::string> przed_pliki = pozostale();
+        przed_pliki.insert("wzory.lock");
         Stan przed_nazwy = stan(nazwy), przed_tresci = stan(tresci);
         alarm(10);   // a call that waits ends the test program
         EXPECT_FALSE(operacja());
         alarm(0);
         EXPECT_EQ(stan(nazwy), przed_nazwy);
         EXPECT_EQ(stan(tresci), przed_tresci);
-        EXPECT_EQ(pozostale(), przed_pliki);
+        std::set<std::string> po = pozostale();
+        po.insert("wzory.lock");
+        EXPECT_EQ(po, przed_pliki);
     }
     void oba_wpisy() {
         zapisz(nazwy, "stara\r\n");
@@ -282,6 +363,15 @@ TEST_F(Awaria, LinkedFileWithoutOwnerWritePermission) {
     EXPECT_EQ(stan(katalog + "/cel.txt"), cel);
 }
 
+TEST_F(Awaria, BothNamesLeadToOneFile) {
+    zapisz(katalog + "/jeden.txt", "a\r\n");
+    ASSERT_EQ(symlink("jeden.txt", nazwy.c_str()), 0);
+    ASSERT_EQ(symlink("jeden.txt", tresci.c_str()), 0);
+    sprawdz([&] { return zapis(); });
+    sprawdz([&] { return czyszczenie(); });
+    EXPECT_EQ(bajty(katalog + "/jeden.txt"), "a\r\n");
+}
+
 TEST_F(Awaria, TextThatCp1250CannotHold) {
     oba_wpisy();
     sprawdz([&] { return dopisz_do_pliku(awaryjne, para, u"π", u"a"); });
@@ -308,7 +398,7 @@ TEST_F(Awaria, FailureBetweenTheTwoRenamesOfAFirstSave) {
 
 TEST_F(Awaria, FailureAtAnyOtherStep) {
     oba_wpisy();
-    for (int krok = 1; krok <= 2; ++krok) {
+    for (int krok = 1; krok <= 3; ++krok) {
         SCOPED_TRACE(krok);
         awaryjne = PlikiZAwaria{};
         awaryjne.nieudane_utworzenie = krok;

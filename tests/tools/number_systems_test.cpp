@@ -121,6 +121,63 @@ TEST_P(NumberSystems, WholeNumbersOfAnyLengthGoBothWays) {
     }
 }
 
+// Decimal-to-base checks the number before the base; base-to-decimal the base before the
+// digits. Bases from 4294967296 on are too large.
+TEST_P(NumberSystems, WhichCheckComesFirst) {
+    const auto Z = Kierunek::z_dziesietnego;
+    const auto N = Kierunek::na_dziesietny;
+    const std::string too_many(max_number_length + 1, '1');
+    const ConversionCase cases[] = {
+        {Z, "4294967295", "4294967295", "10", ""},
+        {Z, "7", "4294967296", "", large},
+        {Z, "7", "18446744073709551616", "", large},
+        {Z, "7", "1E+100001", "", large},
+        {Z, "1.5", "4294967296", "", invalid},
+        {Z, "-7", "4294967296", "", invalid},
+        {Z, "", "4294967296", "", invalid},
+        {Z, "1E+100000", "0", "", large},
+        {Z, "1E+100000", "x", "", large},
+        {Z, too_many, "1", "", large},
+        {N, "1", "4294967295", "1", ""},
+        {N, "Ж", "4294967296", "", large},
+        {N, "ff", "4294967296", "", large},
+        {N, too_many, "4294967296", "", large},
+        {N, too_many, "1", "", invalid},
+        {N, too_many, "x", "", invalid},
+        {N, "Ж", "1", "", invalid},
+    };
+    for (const auto& c : cases) check(c, local(c.number), local(c.base));
+}
+
+// A decimal number of up to 100,000 digits, on either side, and a digit string of up to
+// 100,000 characters are converted; one digit more is too large.
+TEST_P(NumberSystems, LongestNumbers) {
+    const auto Z = Kierunek::z_dziesietnego;
+    const auto N = Kierunek::na_dziesietny;
+    const std::size_t most = max_number_length;
+    const std::string nines(most, '9');
+    const std::string one_and_zeros = "1" + std::string(most - 1, '0');
+    const std::string highest_in_100 = [&] {   // "š" is the digit 99
+        std::string t;
+        for (std::size_t i = 0; i < most / 2; ++i) t += "š";
+        return t;
+    }();
+    const ConversionCase cases[] = {
+        {Z, nines, "10", nines, ""},
+        {Z, "1E+99999", "10", one_and_zeros, ""},
+        {Z, "1E+100000", "10", "", large},
+        {Z, nines + "0", "10", "", large},
+        {Z, "0000" + nines, "10", nines, ""},   // leading zeros are no digits of the number
+        {N, one_and_zeros, "10", one_and_zeros, ""},
+        {N, nines + "0", "10", "", large},
+        {N, highest_in_100, "100", nines, ""},                       // 100^50000 - 1
+        {N, "1" + std::string(most / 2, '0'), "100", "", large},     // 10^100000
+        {N, "1" + std::string(most / 2 - 1, '0'), "100", "1" + std::string(most - 2, '0'), ""},
+        {N, std::string(most, '1'), "4294967295", "", large},
+    };
+    for (const auto& c : cases) check(c, c.number, c.base);
+}
+
 TEST_P(NumberSystems, NoDirectionChosenKeepsTheResult) {
     const KonwersjaResult r = konwertuj_system(Kierunek::brak, u"255", u"16");
     EXPECT_FALSE(r.Text2.has_value());

@@ -145,7 +145,8 @@ void FormWindow::update_surface_paths() {
         if (op.kind == DrawOp::point) {
             path.addRect(QRectF(a, QSizeF(1, 1)));
         } else {
-            path.moveTo(a);
+            // A line that goes on from the last one continues its polyline: half the elements.
+            if (path.elementCount() == 0 || path.currentPosition() != a) path.moveTo(a);
             path.lineTo(op.x2 * scale, op.y2 * scale);
         }
     }

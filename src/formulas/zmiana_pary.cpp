@@ -1,0 +1,258 @@
+#include "formulas/zmiana_pary.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace numerion::formulas {
+namespace {
+
+std::string katalog_pliku(const std::string& sciezka) {
+    auto ukosnik = sciezka.rfind('/');
+    if (ukosnik == std::string::npos) return ".";
+    if (ukosnik == 0) return "/";
+    return sciezka.substr(0, ukosnik);
+}
+
+std::string ukryta_obok(const std::string& sciezka, std::string_view przyrostek) {
+    return obok(sciezka, "." + nazwa_pliku(sciezka) + std::string(przyrostek));
+}
+
+bool istnieje(SystemPlikow& pliki, const std::string& sciezka) {
+    return pliki.opisz(sciezka).rodzaj != Wpis::Rodzaj::brak;
+}
+
+// The markers of a change, beside the names file.
+struct Znaczniki {
+    std::string zatwierdzona;   // both new files are complete: the change goes through
+    std::string cofana;         // it failed after its first rename: the old files come back
+};
+
+Znaczniki znaczniki(const Para& para) {
+    return {ukryta_obok(para.nazwy, ".zmiana"), ukryta_obok(para.nazwy, ".cofanie")};
+}
+
+// One file of the pair: where it really is (or will be), and its leftovers' fixed names.
+struct Cel {
+    std::string sciezka;
+    std::string nowy, kopia;
+    bool istnial = false;
+    unsigned tryb = 0;   // & 0777: a replacement never takes setuid, setgid or sticky
+};
+
+// Nothing when the path holds neither a regular file nor nothing.
+std::optional<Cel> opisz_cel(SystemPlikow& pliki, const std::string& plik) {
+    Wpis wpis = pliki.opisz(plik);
+    if (wpis.rodzaj == Wpis::Rodzaj::inny) return std::nullopt;
+    Cel cel;
+    cel.istnial = wpis.rodzaj == Wpis::Rodzaj::zwykly;
+    cel.sciezka = cel.istnial ? wpis.sciezka : plik;
+    cel.tryb = wpis.tryb & 0777;
+    cel.nowy = ukryta_obok(cel.sciezka, ".nowy");
+    cel.kopia = ukryta_obok(cel.sciezka, ".kopia");
+    return cel;
+}
+
+struct Cele {
+    Cel c[2];   // the names, the bodies
+};
+
+std::optional<Cele> opisz_cele(SystemPlikow& pliki, const Para& para) {
+    std::optional<Cel> nazwy = opisz_cel(pliki, para.nazwy);
+    std::optional<Cel> tresci = opisz_cel(pliki, para.tresci);
+    if (!nazwy || !tresci) return std::nullopt;
+    return Cele{{std::move(*nazwy), std::move(*tresci)}};
+}
+
+std::vector<std::string> katalogi(const Cele& cele, const Znaczniki& znaczniki) {
+    std::vector<std::string> wynik;
+    for (const std::string& plik : {cele.c[0].sciezka, cele.c[1].sciezka, znaczniki.zatwierdzona}) {
+        std::string katalog = katalog_pliku(plik);
+        if (std::find(wynik.begin(), wynik.end(), katalog) == wynik.end()) wynik.push_back(katalog);
+    }
+    return wynik;
+}
+
+bool synchronizuj(SystemPlikow& pliki, const std::vector<std::string>& katalogi) {
+    bool dobrze = true;
+    for (const std::string& katalog : katalogi) dobrze = pliki.synchronizuj_katalog(katalog) && dobrze;
+    return dobrze;
+}
+
+bool sa_pozostalosci(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
+    if (istnieje(pliki, znaczniki.zatwierdzona) || istnieje(pliki, znaczniki.cofana)) return true;
+    for (const Cel& cel : cele.c)
+        if (istnieje(pliki, cel.nowy) || istnieje(pliki, cel.kopia)) return true;
+    return false;
+}
+
+bool usun_jesli_jest(SystemPlikow& pliki, const std::string& sciezka) {
+    return !istnieje(pliki, sciezka) || pliki.usun(sciezka);
+}
+
+// The commit marker exists: both new files were complete. The ones not yet renamed go over
+// their targets.
+bool dokoncz(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
+    for (const Cel& cel : cele.c)
+        if (istnieje(pliki, cel.nowy) && !pliki.zmien_nazwe(cel.nowy, cel.sciezka)) return false;
+    for (const Cel& cel : cele.c)
+        if (!usun_jesli_jest(pliki, cel.kopia)) return false;
+    return pliki.usun(znaczniki.zatwierdzona);
+}
+
+// No marker: no target was touched yet, so the leftovers only go.
+bool wycofaj(SystemPlikow& pliki, const Cele& cele) {
+    for (const Cel& cel : cele.c)
+        if (!usun_jesli_jest(pliki, cel.nowy) || !usun_jesli_jest(pliki, cel.kopia)) return false;
+    return true;
+}
+
+// The change failed after its first rename. A file whose new version is still waiting was
+// not touched; one with a kept copy gets it back; one that did not exist before goes.
+// Repeating this after a crash half way does the rest and undoes nothing.
+bool przywroc(SystemPlikow& pliki, const Cele& cele, std::string_view nowe_pliki) {
+    for (int i = 0; i < 2; ++i) {
+        const Cel& cel = cele.c[i];
+        const bool byl_nowy = nowe_pliki.size() == 2 && nowe_pliki[std::size_t(i)] == '1';
+        if (istnieje(pliki, cel.nowy)) {
+            if (!pliki.usun(cel.nowy) || !usun_jesli_jest(pliki, cel.kopia)) return false;
+        } else if (istnieje(pliki, cel.kopia)) {
+            if (!pliki.zmien_nazwe(cel.kopia, cel.sciezka)) return false;
+        } else if (byl_nowy) {
+            if (!usun_jesli_jest(pliki, cel.sciezka)) return false;
+        }
+    }
+    return true;
+}
+
+// Only under the exclusive lock. True when no leftover stays.
+bool napraw(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
+    if (!sa_pozostalosci(pliki, cele, znaczniki)) return true;
+    bool dobrze;
+    if (istnieje(pliki, znaczniki.zatwierdzona)) {
+        dobrze = dokoncz(pliki, cele, znaczniki);
+    } else if (istnieje(pliki, znaczniki.cofana)) {
+        const Odczyt nowe_pliki = pliki.czytaj(znaczniki.cofana);
+        dobrze = przywroc(pliki, cele, nowe_pliki.bajty) && pliki.usun(znaczniki.cofana);
+    } else {
+        dobrze = wycofaj(pliki, cele);
+    }
+    synchronizuj(pliki, katalogi(cele, znaczniki));   // the state is consistent either way
+    return dobrze;
+}
+
+// The change itself, on paths prepared beforehand: nothing here allocates, so a failure is
+// always undone here, without probing the filesystem.
+bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajty, Cel& drugi,
+            const std::string& drugi_bajty, const Znaczniki& znaczniki,
+            const std::string& nowe_pliki, const std::vector<std::string>& katalogi) {
+    bool pierwszy_nowy = false, drugi_nowy = false, kopia = false, znacznik = false;
+    auto porazka = [&] {
+        if (znacznik) pliki.usun(znaczniki.zatwierdzona);   // first: the change is off
+        if (pierwszy_nowy) pliki.usun(pierwszy.nowy);
+        if (drugi_nowy) pliki.usun(drugi.nowy);
+        if (kopia) pliki.usun(pierwszy.kopia);
+        return false;
+    };
+    auto tryb = [](const Cel& cel) { return cel.istnial ? std::optional(cel.tryb) : std::nullopt; };
+
+    if (!(pierwszy_nowy = pliki.utworz(pierwszy.nowy, pierwszy_bajty, tryb(pierwszy)))) return porazka();
+    if (!(drugi_nowy = pliki.utworz(drugi.nowy, drugi_bajty, tryb(drugi)))) return porazka();
+    if (pierwszy.istnial && !(kopia = pliki.zachowaj(pierwszy.sciezka, pierwszy.kopia, pierwszy.tryb)))
+        return porazka();
+    if (!(znacznik = pliki.utworz(znaczniki.zatwierdzona, nowe_pliki, std::nullopt))) return porazka();
+    if (!synchronizuj(pliki, katalogi)) return porazka();
+    if (!pliki.zmien_nazwe(pierwszy.nowy, pierwszy.sciezka)) return porazka();
+
+    if (!pliki.zmien_nazwe(drugi.nowy, drugi.sciezka)) {
+        // The first file is new already. Turning the marker round first means a crash
+        // from here on is put back as well, never finished.
+        const std::string& wazny = pliki.zmien_nazwe(znaczniki.zatwierdzona, znaczniki.cofana)
+                                       ? znaczniki.cofana
+                                       : znaczniki.zatwierdzona;
+        if (kopia)
+            pliki.zmien_nazwe(pierwszy.kopia, pierwszy.sciezka);
+        else
+            pliki.usun(pierwszy.sciezka);
+        pliki.usun(drugi.nowy);
+        pliki.usun(wazny);
+        synchronizuj(pliki, katalogi);
+        return false;
+    }
+
+    // The change is made; the tidying left undone here the next change would finish.
+    if (kopia) pliki.usun(pierwszy.kopia);
+    pliki.usun(znaczniki.zatwierdzona);
+    synchronizuj(pliki, katalogi);
+    return true;
+}
+
+}  // namespace
+
+std::string nazwa_pliku(const std::string& sciezka) {
+    auto ukosnik = sciezka.rfind('/');
+    return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+}
+
+std::string obok(const std::string& sciezka, std::string_view nazwa) {
+    auto ukosnik = sciezka.rfind('/');
+    std::string wynik = ukosnik == std::string::npos ? std::string() : sciezka.substr(0, ukosnik + 1);
+    wynik.append(nazwa);
+    return wynik;
+}
+
+Trzymana::Trzymana(SystemPlikow& pliki, const std::string& sciezka, Blokada rodzaj)
+    : pliki_(pliki), uchwyt_(pliki.zablokuj(sciezka, rodzaj, czekanie_na_blokade)) {}
+
+void Trzymana::zwolnij() {
+    if (uchwyt_) pliki_.odblokuj(*uchwyt_);
+    uchwyt_.reset();
+}
+
+BlokadaOdczytu::BlokadaOdczytu(SystemPlikow& pliki, const std::string& blokada,
+                               const std::optional<Para>& para) {
+    trzymana_.emplace(pliki, blokada, Blokada::wspolna);
+    if (!*trzymana_ || !para) return;
+    const Znaczniki z = znaczniki(*para);
+    std::optional<Cele> cele = opisz_cele(pliki, *para);
+    if (!cele || !sa_pozostalosci(pliki, *cele, z)) return;
+    // Changes hold the lock until they are tidy: leftovers seen under it are a crash's.
+    trzymana_.reset();
+    trzymana_.emplace(pliki, blokada, Blokada::wylaczna);
+    if (!*trzymana_) return;
+    if ((cele = opisz_cele(pliki, *para))) napraw(pliki, *cele, z);
+}
+
+bool zmien_pare(SystemPlikow& pliki, const Para& para, KolejnoscZmiany kolejnosc,
+                const NowePliki& nowe) {
+    Trzymana blokada(pliki, obok(para.nazwy, plik_blokady), Blokada::wylaczna);
+    if (!blokada) return false;
+    const Znaczniki z = znaczniki(para);
+    std::optional<Cele> cele = opisz_cele(pliki, para);
+    if (!cele || !napraw(pliki, *cele, z)) return false;
+    cele = opisz_cele(pliki, para);   // a repair may have replaced them
+    if (!cele) return false;
+    for (const Cel& cel : cele->c)
+        if (cel.istnial && (cel.tryb & S_IWUSR) == 0) return false;
+    if (cele->c[0].sciezka == cele->c[1].sciezka) return false;   // both names lead to one file
+
+    std::string bajty[2];
+    if (nowe) {
+        Odczyt stare[2];
+        for (int i = 0; i < 2; ++i) {
+            if (!cele->c[i].istnial) continue;
+            stare[i] = pliki.czytaj(cele->c[i].sciezka);
+            if (!stare[i].kompletny) return false;
+        }
+        nowe(stare, bajty);
+    }
+    const std::string nowe_pliki{cele->c[0].istnial ? '0' : '1', cele->c[1].istnial ? '0' : '1'};
+    const std::vector<std::string> dotkniete = katalogi(*cele, z);
+    const int pierwszy = kolejnosc == KolejnoscZmiany::nazwy_najpierw ? 0 : 1;
+    const int drugi = 1 - pierwszy;
+    return zastap(pliki, cele->c[pierwszy], bajty[pierwszy], cele->c[drugi], bajty[drugi], z,
+                  nowe_pliki, dotkniete);
+}
+
+}  // namespace numerion::formulas

@@ -1,0 +1,398 @@
+// The graph window headless, opened from the main window and driven as a user would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graphs_units/wykresy.h"
+#include "platform/test_driver.h"
+#include "shell/program.h"
+#include "support/u16.h"
+#include "text/liczby.h"
+#include "windows/okna.h"
+
+namespace numerion::test {
+namespace {
+
+using platform::Control;
+using platform::DrawOp;
+using Lista = std::initializer_list<const Control*>;
+
+constexpr int czerwony = 0x0000FF;
+
+class Wykresy : public ::testing::Test {
+protected:
+    Wykresy() {
+        set_decimal_separator(u',');
+        dodaj_okna(app);
+        app.get<program>().Show();
+        drive.click(app.get<program>().wykresyq);
+    }
+    ~Wykresy() override { EXPECT_EQ(app.handler_errors(), 0); }
+
+    wykresy& okno() { return app.get<wykresy>(); }
+    void rodzaj(int index) { drive.pick(okno().Combo1, index); }
+    void kolor(int index) { drive.pick(okno().kolor, index); }
+    void wpisz(platform::TextBox& box, std::string_view text) {
+        drive.click(box);
+        drive.type(box, u(text));
+    }
+    void rysuj() { drive.click(okno().rysuj); }
+    void kwadratowa(std::string_view a, std::string_view b, std::string_view c) {
+        rodzaj(1);
+        wpisz(okno().T3, a);
+        wpisz(okno().T4, b);
+        wpisz(okno().T5, c);
+        rysuj();
+    }
+    const std::vector<DrawOp>& rysunek() { return okno().surface_state().ops(); }
+    static double x_of(double X) { return (X - 6360) / 120; }
+    static bool widac(const Control& c) { return c.props().visible; }
+    static bool wlaczone(const Control& c) { return c.props().enabled; }
+
+    platform::FakeServices fakes;
+    platform::Application app{fakes.services()};
+    platform::Driver drive{app, fakes.clock};
+};
+
+TEST_F(Wykresy, OpensAtItsPlaceWithTheLinearTemplateAndEmptyLists) {
+    wykresy& w = okno();
+    EXPECT_TRUE(w.is_shown());
+    EXPECT_TRUE(app.get<program>().is_shown()) << "the opener stays";
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 135);
+    EXPECT_EQ(w.Width(), 10005);
+    EXPECT_EQ(w.scale(), platform::ScaleUnit::twips);
+    EXPECT_EQ(w.state().region, (platform::Ellipse{0, 0, 667, 667}));
+    EXPECT_EQ(s(w.Combo1.Text()), "Rodzaj funkcji");
+    EXPECT_EQ(w.Combo1.ListCount(), 9);
+    EXPECT_EQ(s(w.Combo1.List(4)), "F. TRYGONOMETRYCZNE");
+    EXPECT_EQ(s(w.kolor.Text()), "Wybierz kolor");
+    EXPECT_EQ(w.kolor.ListCount(), 6);
+    EXPECT_EQ(s(w.kolor.List(4)), "żółty");
+    EXPECT_EQ(w.Combo1.ListIndex(), -1);
+    for (const Control* c : Lista{&w.Label4, &w.T1, &w.Label3, &w.T2, &w.Text3, &w.Text1}) EXPECT_TRUE(widac(*c));
+    for (const Control* c : Lista{&w.T3, &w.T7, &w.T6, &w.try_, &w.Text7, &w.Text8, &w.Line17}) EXPECT_FALSE(widac(*c));
+    for (const Control* c : Lista{&w.x1, &w.alfa, &w.d, &w.kanoniczna, &w.iloczynowa, &w.Label13})
+        EXPECT_TRUE(wlaczone(*c)) << s(c->name());
+    for (const Control* c : Lista{&w.x2, &w.delta, &w.p, &w.q, &w.w}) EXPECT_FALSE(wlaczone(*c)) << s(c->name());
+    EXPECT_TRUE(rysunek().empty());
+}
+
+TEST_F(Wykresy, EachKindShowsItsTemplateValueRowAndPanel) {
+    struct Case {
+        int index;
+        const char* group;   // which template group shows
+        const char* formula;
+        bool lower_row, x1, x2, alfa, vertex;
+    };
+    const Case cases[] = {
+        {8, "try", "y=ctg(x)", false, false, false, false, false},
+        {0, "liniowa", "", false, true, false, true, false},
+        {1, "kwadratowa", "", false, true, true, false, true},
+        {2, "wymierna", "", true, false, false, false, false},
+        {5, "try", "y=sin(x)", false, false, false, false, false},
+        {6, "try", "y=cos(x)", false, false, false, false, false},
+        {1, "kwadratowa", "", false, true, true, false, true},
+        {7, "try", "y=tan(x)", false, false, false, false, false},
+    };
+    wykresy& w = okno();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        rodzaj(c.index);
+        EXPECT_EQ(w.v.rodzaj_funkcji, c.index);
+        const std::string g = c.group;
+        for (const Control* x : Lista{&w.Label4, &w.T1, &w.Label3, &w.T2}) EXPECT_EQ(widac(*x), g == "liniowa");
+        for (const Control* x : Lista{&w.Label1, &w.T3, &w.Label2, &w.Label5, &w.Label6, &w.T4, &w.Label7, &w.T5})
+            EXPECT_EQ(widac(*x), g == "kwadratowa");
+        for (const Control* x : Lista{&w.Label19, &w.T7, &w.Label8, &w.T8, &w.Line17, &w.T6, &w.Label18, &w.T20})
+            EXPECT_EQ(widac(*x), g == "wymierna");
+        EXPECT_EQ(widac(w.try_), g == "try");
+        if (g == "try") {
+            EXPECT_EQ(s(w.try_.Caption()), c.formula);
+        }
+        for (const Control* x : Lista{&w.Label14, &w.Text3, &w.Label17, &w.Text1}) EXPECT_EQ(widac(*x), !c.lower_row);
+        for (const Control* x : Lista{&w.Label21, &w.Text7, &w.Label22, &w.Text8}) EXPECT_EQ(widac(*x), c.lower_row);
+        EXPECT_EQ(wlaczone(w.x1), c.x1);
+        EXPECT_EQ(wlaczone(w.Label11), c.x1);
+        EXPECT_EQ(wlaczone(w.x2), c.x2);
+        EXPECT_EQ(wlaczone(w.alfa), c.alfa);
+        EXPECT_EQ(wlaczone(w.Label45), c.alfa);
+        for (const Control* x : Lista{&w.delta, &w.Label9, &w.p, &w.Label15, &w.q, &w.w, &w.Label10, &w.kanoniczna,
+                                 &w.pkanoniczna, &w.iloczynowa, &w.piloczynowa})
+            EXPECT_EQ(wlaczone(*x), c.vertex) << s(x->name());
+        EXPECT_TRUE(wlaczone(w.d));
+        EXPECT_TRUE(wlaczone(w.dziedzina));
+    }
+    EXPECT_FALSE(widac(w.x3)) << "hidden by the quadratic, kept by the kinds after it";
+    rodzaj(0);
+    EXPECT_TRUE(widac(w.x3));
+}
+
+TEST_F(Wykresy, TheEmptyItemAndTheHeadingChangeNothing) {
+    wykresy& w = okno();
+    wpisz(w.T1, "2");
+    rodzaj(7);
+    wpisz(w.Text3, "45");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    for (int index : {3, 4}) {
+        rodzaj(index);
+        EXPECT_EQ(w.v.rodzaj_funkcji, 7);
+        EXPECT_TRUE(widac(w.try_));
+        EXPECT_EQ(s(w.try_.Caption()), "y=tan(x)");
+        EXPECT_EQ(s(w.Text1.Text()), "1");
+        EXPECT_EQ(s(w.T1.Text()), "2");
+    }
+}
+
+TEST_F(Wykresy, SwitchingKindEmptiesSomeBoxesAndGreysTheRest) {
+    wykresy& w = okno();
+    kwadratowa("1", "-2", "-3");
+    EXPECT_EQ(s(w.kanoniczna.Text()), "y=1(x-1)^2-4");
+    rodzaj(0);
+    for (auto* box : {&w.x1, &w.x2, &w.q, &w.delta}) EXPECT_EQ(s(box->Text()), "") << s(box->name());
+    EXPECT_EQ(s(w.p.Text()), "1");
+    EXPECT_EQ(s(w.w.Text()), "(1 ; -4)");
+    EXPECT_EQ(s(w.iloczynowa.Text()), "y=1(x+1)(x-3)");
+    EXPECT_EQ(s(w.d.Text()), "R");
+    EXPECT_FALSE(wlaczone(w.kanoniczna));
+    EXPECT_EQ(s(w.T3.Text()), "1") << "coefficients stay";
+    rodzaj(2);
+    wpisz(w.T20, "5");
+    wpisz(w.T7, "1");
+    rodzaj(2);   // the kind in force again: the denominator's constant goes, the rest stays
+    EXPECT_EQ(s(w.T20.Text()), "");
+    EXPECT_EQ(s(w.T7.Text()), "1");
+}
+
+TEST_F(Wykresy, TheValueRowEndsEmptyAfterASwitchOrAClearForEveryKind) {
+    wykresy& w = okno();
+    wpisz(w.T2, "4");
+    for (int from : {0, 1, 5, 6, 7, 8}) {
+        for (int to : {0, 1, 2, 8}) {
+            rodzaj(from);
+            wpisz(w.Text3, "30");
+            EXPECT_NE(s(w.Text1.Text()), "") << from;
+            rodzaj(to);
+            EXPECT_EQ(s(w.Text3.Text()), "");
+            EXPECT_EQ(s(w.Text1.Text()), "") << from << " -> " << to;
+        }
+        rodzaj(from);
+        wpisz(w.Text3, "30");
+        drive.click(w.wyczysc);
+        EXPECT_EQ(s(w.Text1.Text()), "") << from;
+    }
+    rodzaj(2);
+    wpisz(w.T7, "1");
+    wpisz(w.T6, "1");
+    wpisz(w.Text7, "2");
+    EXPECT_EQ(s(w.Text8.Text()), "1");
+    drive.click(w.wyczysc);
+    EXPECT_EQ(s(w.Text7.Text()), "");
+    EXPECT_EQ(s(w.Text8.Text()), "");
+}
+
+TEST_F(Wykresy, ValueRowsAsTheUserTypes) {
+    wykresy& w = okno();
+    wpisz(w.T1, "3");
+    wpisz(w.T2, "1");
+    wpisz(w.Text3, "2");   // before any kind: the linear row
+    EXPECT_EQ(s(w.Text1.Text()), "7");
+    drive.type(w.Text3, u"\b");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    rodzaj(7);
+    wpisz(w.Text3, "90");
+    EXPECT_EQ(s(w.Text1.Text()), "");
+    drive.type(w.Text3, u"\b");   // 9
+    EXPECT_EQ(s(w.Text1.Text()), "0,158");
+    rodzaj(2);
+    wpisz(w.T7, "1");
+    wpisz(w.T6, "3");
+    wpisz(w.Text7, "2");
+    EXPECT_EQ(s(w.Text8.Text()), "0,333333333333333");
+    drive.type(w.Text7, u"\b");
+    EXPECT_EQ(s(w.Text8.Text()), "") << "an empty x shows nothing";
+    wpisz(w.Text7, "0");
+    EXPECT_EQ(s(w.Text8.Text()), "") << "the denominator is 0";
+}
+
+TEST_F(Wykresy, KeyFiltersLetOnlyNumbersIntoTheInputBoxesAndNothingIntoTheOthers) {
+    wykresy& w = okno();
+    wpisz(w.T2, "a1, -2.3.4x\r");
+    EXPECT_EQ(s(w.T2.Text()), "1-2.3.4");
+    wpisz(w.T1, "-2");
+    rysuj();
+    EXPECT_EQ(s(w.alfa.Text()), "-63,4");
+    EXPECT_EQ(s(w.x1.Text()), "0,5");
+    wpisz(w.alfa, "12a,");
+    EXPECT_EQ(s(w.alfa.Text()), "-63,4");
+    drive.select(w.alfa, 5, 0);
+    drive.type(w.alfa, u"\b");
+    EXPECT_EQ(s(w.alfa.Text()), "-63,");
+    for (const platform::TextBox* box : {&w.x1, &w.x2, &w.x3, &w.d, &w.delta, &w.alfa, &w.p, &w.q, &w.w,
+                                         &w.kanoniczna, &w.iloczynowa, &w.Text1, &w.Text8})
+        EXPECT_FALSE(box->design().accepts_paste) << s(box->name());
+    for (const platform::TextBox* box : {&w.T1, &w.T20, &w.Text3, &w.Text7}) EXPECT_TRUE(box->design().accepts_paste);
+}
+
+TEST_F(Wykresy, APasteIsOneEditInTheInputBoxesAndNothingInTheOutputBoxes) {
+    wykresy& w = okno();
+    rodzaj(7);
+    drive.paste(w.Text3, u"4\r\n5");
+    EXPECT_EQ(s(w.Text3.Text()), "45");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    drive.paste(w.Text1, u"99");
+    EXPECT_EQ(s(w.Text1.Text()), "1");
+    rodzaj(0);
+    drive.paste(w.T1, u"2,5 x");   // no key filter on a paste; the reading takes what it can
+    EXPECT_EQ(s(w.T1.Text()), "2,5 x");
+    rysuj();
+    EXPECT_EQ(s(w.alfa.Text()), "63,4");
+    drive.paste(w.alfa, u"7");
+    drive.paste(w.x1, u"7");
+    EXPECT_EQ(s(w.alfa.Text()), "63,4");
+    EXPECT_EQ(s(w.x1.Text()), "0");
+}
+
+TEST_F(Wykresy, RysujDrawsALinearGraphWithItsProperties) {
+    wykresy& w = okno();
+    rysuj();   // no kind, empty boxes: y = 0
+    EXPECT_EQ(s(w.d.Text()), "R");
+    EXPECT_EQ(s(w.alfa.Text()), "");
+    EXPECT_EQ(s(w.x1.Text()), "");
+    ASSERT_EQ(rysunek().size(), 4299u);
+    EXPECT_NEAR(x_of(rysunek().front().x1), -21.99, 1e-4);
+    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.y1, 3000);
+
+    drive.click(w.wyczysc);
+    EXPECT_TRUE(rysunek().empty());
+    kolor(3);
+    wpisz(w.T1, "1");
+    wpisz(w.T2, "5");
+    rysuj();
+    EXPECT_EQ(s(w.alfa.Text()), "45");
+    EXPECT_EQ(s(w.x1.Text()), "-5");
+    EXPECT_EQ(rysunek().size(), 3699u);
+    EXPECT_NEAR(x_of(rysunek().front().x1), -21.99, 1e-4);
+    EXPECT_NEAR(x_of(rysunek().back().x2), 14.99, 0.01);
+    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.colour, czerwony);
+    EXPECT_EQ(w.surface_state().ForeColor(), czerwony) << "a linear drawing keeps its colour";
+    rysuj();
+    EXPECT_EQ(rysunek().size(), 2 * 3699u) << "graphs accumulate";
+}
+
+TEST_F(Wykresy, EachRysujFirstEmptiesTheBoxesItsKindWrites) {
+    wykresy& w = okno();
+    kwadratowa("1", "-2", "-3");
+    const std::size_t drawn = rysunek().size();
+    EXPECT_EQ(drawn, 975u);
+    drive.type(w.T3, u"\b");   // a = 0: the vertex divides by zero
+    rysuj();
+    EXPECT_EQ(s(w.d.Text()), "R");
+    EXPECT_EQ(s(w.delta.Text()), "4");
+    for (auto* box : {&w.p, &w.q, &w.w, &w.kanoniczna, &w.x1, &w.x2, &w.iloczynowa})
+        EXPECT_EQ(s(box->Text()), "") << s(box->name());
+    EXPECT_EQ(rysunek().size(), drawn) << "nothing more is drawn";
+}
+
+TEST_F(Wykresy, TheTangentInRedIsDrawnBranchByBranchAndLeavesThePenBlack) {
+    wykresy& w = okno();
+    kolor(3);
+    rodzaj(7);
+    rysuj();
+    EXPECT_EQ(rysunek().size(), 41070u);   // 14 branches
+    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.colour, czerwony);
+    EXPECT_EQ(w.surface_state().ForeColor(), 0);
+    // no line crosses an asymptote: every line is short
+    for (const DrawOp& op : rysunek()) ASSERT_LT(std::abs(op.y2 - op.y1), 2400);
+    EXPECT_EQ(s(w.d.Text()), "");
+}
+
+TEST_F(Wykresy, TheCotangentStopsAt18Point8AndDrawsTheBranchOfCommand24) {
+    okno();
+    rodzaj(8);
+    rysuj();
+    double last = -100;
+    bool branch_24 = false;
+    for (const DrawOp& op : rysunek()) {
+        last = std::max(last, x_of(op.x2));
+        if (std::abs(x_of(op.x2) - 12.617) < 0.0005) branch_24 = true;
+    }
+    EXPECT_NEAR(last, 18.8, 0.0005);
+    EXPECT_TRUE(branch_24);
+}
+
+TEST_F(Wykresy, TheSpareBranchKeyDrawsNothing) {
+    wykresy& w = okno();
+    w.Command[26].set_Value(true);
+    EXPECT_TRUE(rysunek().empty());
+    w.Command[24].set_Value(true);
+    EXPECT_NEAR(x_of(rysunek().front().x1), 12.617, 0.0005);
+    EXPECT_NEAR(x_of(rysunek().back().x2), 15.657, 0.0005);
+}
+
+TEST_F(Wykresy, ClearKeepsKindColourAndTemplate) {
+    wykresy& w = okno();
+    kolor(5);
+    rodzaj(5);
+    rysuj();
+    EXPECT_FALSE(rysunek().empty());
+    drive.click(w.wyczysc);
+    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(w.surface_state().CurrentX(), 0);
+    EXPECT_EQ(w.v.rodzaj_funkcji, 5);
+    EXPECT_EQ(w.v.nr_koloru, 6);
+    EXPECT_EQ(s(w.Combo1.Text()), "sinus");
+    EXPECT_TRUE(widac(w.try_));
+    EXPECT_EQ(s(w.d.Text()), "");
+    rysuj();
+    EXPECT_EQ(rysunek().front().colour, 0x00FF00);
+}
+
+TEST_F(Wykresy, ClosingForgetsEverythingAndReopeningStartsAfresh) {
+    wykresy& w = okno();
+    wpisz(w.T1, "2");
+    kolor(3);
+    rodzaj(8);
+    rysuj();
+    drive.click(app.get<program>().wykresyq);   // the opener only shows it again
+    EXPECT_EQ(w.v.rodzaj_funkcji, 8);
+    EXPECT_FALSE(rysunek().empty());
+    drive.click(w.koniec);
+    EXPECT_FALSE(w.is_loaded());
+    EXPECT_TRUE(app.get<program>().is_shown());
+    drive.click(app.get<program>().wykresyq);
+    EXPECT_EQ(w.Top(), 135);
+    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(s(w.Combo1.Text()), "Rodzaj funkcji");
+    EXPECT_EQ(s(w.kolor.Text()), "Wybierz kolor");
+    EXPECT_EQ(s(w.T1.Text()), "");
+    EXPECT_EQ(w.v.rodzaj_funkcji, 0);
+    EXPECT_EQ(w.v.nr_koloru, 0);
+    rysuj();   // the linear function, in the fresh window's black
+    EXPECT_EQ(rysunek().size(), 4299u);
+    EXPECT_EQ(rysunek().front().colour, 0);
+}
+
+TEST_F(Wykresy, TheWindowOutlivesSwitchesBetweenTheLargeWindows) {
+    wykresy& w = okno();
+    rodzaj(6);
+    drive.key_down(app.get<program>().Text1, 113);   // F2: the main window goes
+    EXPECT_FALSE(app.get<program>().is_loaded());
+    EXPECT_TRUE(w.is_shown());
+    EXPECT_EQ(w.v.rodzaj_funkcji, 6);
+}
+
+TEST_F(Wykresy, DraggingByTheBackgroundMovesTheWindowWithThePointer) {
+    wykresy& w = okno();
+    w.Move(3000, 1500);
+    drive.drag(w, 7000, 1000, 40, -20);   // twips on the plot area, pixels on the screen
+    EXPECT_EQ(w.Left(), 3000 + 600);
+    EXPECT_EQ(w.Top(), 1500 - 300);
+    drive.drag(w, 7000, 1000, 40, 20, 4, platform::button_right);
+    EXPECT_EQ(w.Left(), 3600) << "the right button does not drag";
+}
+
+}  // namespace
+}  // namespace numerion::test
