@@ -116,7 +116,7 @@ Operand read_coded_operand(std::u16string_view s) {
 
 // Codes written in front of their argument; RND takes none.
 bool needs_argument(char16_t kod) { return kod != u'J'; }
-// Codes written behind their argument, which take nothing behind them.
+// Codes written behind their argument.
 bool is_postfix(char16_t kod) { return kod == u'!' || kod == u'%' || kod == u'\u2030'; }
 
 // "()" and "(())" alone are an empty calculation, as the empty text is; an empty group
@@ -141,7 +141,9 @@ Failure apply_prefix(Tables& t, std::uint32_t end, const EvalContext& context) {
     for (std::uint32_t g = t.prev[end]; g != none; g = t.prev[g]) {
         if (t.poziomy[g] != Pass::prefix) continue;
         const char16_t kod = t.kody[g];
-        if (needs_argument(kod) && t.bare[t.next[g]] != Bare::number) return Failure::other;
+        // RND takes nothing behind it: a value there would be lost
+        const Bare behind = t.bare[t.next[g]];
+        if (needs_argument(kod) ? behind != Bare::number : behind != Bare::empty) return Failure::other;
         double x = t.wartosci[g];
         bool reverse = t.bare[g] == Bare::minus;
         if (kod == kod_pierwiastka && t.bare[g] != Bare::number) x = 2;   // no degree written
@@ -164,7 +166,10 @@ Failure apply_left_to_right(Tables& t, Pass pass, const EvalContext& context) {
         // a subtraction that opens its text subtracts from 0
         const bool from_zero = kod == kod_odejmowania && g == 0 && t.bare[g] == Bare::empty;
         if (t.bare[g] != Bare::number && !from_zero) return Failure::other;
-        if (!is_postfix(kod) && t.bare[t.next[g]] != Bare::number) return Failure::other;
+        // a postfix code takes nothing behind it: a value there (a root applied first)
+        // would be lost
+        const Bare behind = t.bare[t.next[g]];
+        if (is_postfix(kod) ? behind != Bare::empty : behind != Bare::number) return Failure::other;
         EvalResult r = wykonaj_dzialanie(t.wartosci[g], t.wartosci[t.next[g]], kod, context);
         if (!r.ok()) return r.failure;
         t.wartosci[g] = r.value;

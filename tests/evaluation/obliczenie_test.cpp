@@ -141,7 +141,8 @@ TEST(Calculation, FailuresShowNoNumber) {
 TEST(Calculation, MissingOperandsAndStrayTextFail) {
     for (const char* text : {"2**3", "2^^3", "2*/3", "*5", "2+", "2^", "2*-", "5MOD", "MOD5", "5!+", "%5",
                              "SIN", "2*SIN", "3Ö", "Ö", "V", "2V", "2*()", "SIN()", "+", "(+)", "-", "(-)",
-                             "5-+", "SIN30*ł", "1.2.3", "ASINH0.5", "2+SI", "2 . 3 . 4"}) {
+                             "5-+", "SIN30*ł", "1.2.3", "ASINH0.5", "2+SI", "2 . 3 . 4", "3!Ö64", "50%Ö4",
+                             "RNDÖ4"}) {
         expect_shown({{text, "", invalid}});
     }
     EvalContext context;

@@ -67,7 +67,6 @@ TEST(Codes, SingleCodesInEveryUnit) {
         {"S30", 0.453990499739547, grad, 1e-12},
         {"S100", 1, grad},
         {"2S30", 0.5, deg, 1e-15},   // a function ignores what stands in front of it
-        {"3!4", 6},
         {"3!+4", 10},
         {"10/5%", 200},
         {"10/5\u2030", 0.002, deg, 1e-18},
@@ -227,6 +226,13 @@ TEST(Evaluator, MissingOperandsFail) {
     });
 }
 
+// "!", "%", "‰" and RND take nothing behind them: a value standing there, such as a root
+// applied first, would be lost, so the text fails instead of dropping it.
+TEST(Evaluator, AValueACodeTakesNoneOfFails) {
+    expect_values({{"3!+4", 10}, {"3!*4", 24}, {"J~3", 0, deg, 3.1}, {"50%~1", -0.5}});
+    expect_invalid({"3!4", "3!\u00D664", "50%\u00D64", "5\u2030\u00D64", "J5", "J\u00D64", "3!V4"});
+}
+
 // An operand is nothing, a run of signs, or one number as the coded text writes it: no
 // text around a number reads as 0 or is passed over.
 TEST(Evaluator, OperandsAreNumbersOrNothing) {
@@ -331,7 +337,7 @@ TEST(RandomSequence, FixedStartNeverReseeded) {
     EXPECT_NE(first, a.next());
     EXPECT_GE(first, 0);
     EXPECT_LT(first, 1);
-    EvalResult r1 = eval("J5"), r2 = eval("J5");
+    EvalResult r1 = eval("J"), r2 = eval("J");
     ASSERT_TRUE(r1.ok());
     EXPECT_NE(r1.value, r2.value);
     EXPECT_GE(r1.value, 0);
