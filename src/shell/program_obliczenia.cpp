@@ -1,6 +1,7 @@
 // The main window's calculation: the "=" keys, the substitution, the result and the
 // angle keys. The arithmetic itself is the evaluator's.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "evaluation/zakoduj.h"
@@ -37,9 +38,9 @@ void program::oblicz_z_klawiatury() { oblicz2.set_Value(true); }
 Wynik program::zakoduj() {
     const std::u16string expression = Text1.Text();
     Combo1.AddItem(expression, 0);
-    const Coded coded = wyliczenia::zakoduj(expression);
-    text11.set_Text(coded.text);
+    Coded coded = wyliczenia::zakoduj(expression);
     zakodowane_poprawnie_ = coded.ok;
+    text11.set_Text(std::move(coded.text));
     ostatni_wynik_ = Wynik{};
     obliczanie.set_Value(true);
     return ostatni_wynik_;
