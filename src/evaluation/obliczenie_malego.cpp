@@ -86,10 +86,9 @@ private:
 
     bool number() {
         if (po_ == Po::liczba) return false;   // 1E+05.5 is not one number
-        const std::size_t end = number_end(text_, i_);
-        if (end == std::u16string_view::npos) return false;
         star_if_value();
-        append_coded_number(text_.substr(i_, end - i_), out_);
+        const std::size_t end = code_number(text_, i_, out_);
+        if (end == std::u16string_view::npos) return false;
         i_ = end;
         po_ = Po::liczba;
         return true;

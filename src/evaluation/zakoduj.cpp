@@ -91,10 +91,9 @@ private:
 
     void number() {
         if (kind_ == Kind::number) return fail();   // 1E+05.5 is not one number
-        const std::size_t end = number_end(text_, i_);
-        if (end == std::u16string_view::npos) return fail();
         star_if_needed(Kind::number, false);
-        append_coded_number(text_.substr(i_, end - i_), out_);
+        const std::size_t end = code_number(text_, i_, out_);
+        if (end == std::u16string_view::npos) return fail();
         i_ = end;
         record(Kind::number);
     }
@@ -152,7 +151,7 @@ private:
 
 }  // namespace
 
-std::size_t number_end(std::u16string_view text, std::size_t begin) {
+std::size_t code_number(std::u16string_view text, std::size_t begin, std::u16string& out) {
     std::size_t i = begin;
     int digits = 0, points = 0;
     for (; i < text.size(); ++i) {
@@ -162,29 +161,23 @@ std::size_t number_end(std::u16string_view text, std::size_t begin) {
         else break;
     }
     if (digits == 0 || points > 1) return std::u16string_view::npos;
+    out.append(text.substr(begin, i - begin));
     const bool exponent = is_digit(text[i - 1]) && i + 3 < text.size() && text[i] == u'E' &&
                           (text[i + 1] == u'+' || text[i + 1] == u'-') && is_digit(text[i + 2]) &&
                           is_digit(text[i + 3]);
     if (!exponent) return i;
-    for (i += 2; i < text.size() && is_digit(text[i]);) ++i;
+    out += u'D';
+    if (text[i + 1] == u'-') out += u'-';
+    const std::size_t from = i + 2;
+    for (i = from; i < text.size() && is_digit(text[i]);) ++i;
+    out.append(text.substr(from, i - from));
     return i;
-}
-
-void append_coded_number(std::u16string_view number, std::u16string& out) {
-    for (std::size_t k = 0; k < number.size(); ++k) {
-        if (number[k] != u'E') {
-            out += number[k];
-            continue;
-        }
-        out += u'D';
-        if (number[k + 1] == u'+') ++k;
-    }
 }
 
 Coded zakoduj(std::u16string_view expression) {
     const std::u16string_view text = expression.substr(0, expression.find(u'='));
     for (char16_t c : text) {
-        if (!is_expression_blank(c)) continue;
+        if ((c > u' ' && c < u'\u00A0') || !is_expression_blank(c)) continue;   // the usual case first
         const std::u16string without = remove_blanks(text);   // copied only when it has blanks
         return Tokenizer(without).run();
     }

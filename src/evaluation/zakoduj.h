@@ -19,12 +19,10 @@ Coded zakoduj(std::u16string_view expression);
 
 // A number of an expression text, for both calculators' tokenizers: digits with at most
 // one "." or ",", then perhaps its exponent, an "E" directly behind a digit with a sign and
-// at least two digits. Returns where the number that starts at `begin` ends, or npos when
-// the text there is not one number ("." alone, "1.2.3").
-std::size_t number_end(std::u16string_view text, std::size_t begin);
-
-// Appends a number as the coded text writes it: the exponent with "D" and without "+", so
-// the operand reading takes it whole (1,5E-05 as 1,5D-05, 5E+27 as 5D27).
-void append_coded_number(std::u16string_view number, std::u16string& out);
+// at least two digits. Appends the number that starts at `begin` as the coded text writes
+// it, the exponent with "D" and without "+" so the operand reading takes it whole (1,5E-05
+// as 1,5D-05, 5E+27 as 5D27), and returns where it ends; npos when the text there is not
+// one number ("." alone, "1.2.3"), which fails the whole expression.
+std::size_t code_number(std::u16string_view text, std::size_t begin, std::u16string& out);
 
 }  // namespace numerion::wyliczenia
