@@ -42,13 +42,26 @@ void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKla
         return;
     }
     if (flaga_klawiatury != 0) return;
-    if (c >= u'1' && c <= u'9') return keys.we[c - u'0'].set_Value(true);
-    if (c == u'0') return keys.we[10].set_Value(true);
-    if (c >= u'a' && c <= u'z' && keys.ze) return (*keys.ze)[c - u'a' + 1].set_Value(true);
     if (c == u' ') return keys.oblicz2.set_Value(true);
-    constexpr std::u16string_view typed = u"+-*/^.()!M";
-    const std::size_t k = c > 0 && c < 0x10000 ? typed.find(static_cast<char16_t>(c)) : std::u16string_view::npos;
-    if (k != std::u16string_view::npos) keys.ae[static_cast<int>(k) + 1].set_Value(true);
+    nacisnij_klawisz_ukryty(c, keys.we, keys.ae, keys.ze);
+}
+
+bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Button>& we,
+                             platform::ControlArray<platform::Button>& ae,
+                             platform::ControlArray<platform::Button>* ze) {
+    constexpr std::u16string_view operatory = u"+-*/^.()!M";   // ae1 to ae10
+    platform::Button* klawisz = nullptr;
+    const int c = KeyAscii;
+    if (c >= u'1' && c <= u'9') klawisz = &we[c - u'0'];
+    else if (c == u'0') klawisz = &we[10];
+    else if (c >= u'a' && c <= u'z') klawisz = ze ? &(*ze)[c - u'a' + 1] : nullptr;
+    else if (const std::size_t i = c > 0 && c < 0x10000 ? operatory.find(static_cast<char16_t>(c))
+                                                        : std::u16string_view::npos;
+             i != std::u16string_view::npos)
+        klawisz = &ae[static_cast<int>(i) + 1];
+    if (klawisz == nullptr) return false;
+    klawisz->set_Value(true);
+    return true;
 }
 
 void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) {
@@ -78,10 +91,16 @@ void przepusc_tylko(int& KeyAscii, std::u16string_view allowed) {
 
 void formatuj_pole(platform::RichTextBox& box, const Restyle& style) {
     const std::u16string base(style.base_font), symbol(style.symbol_font);
-    box.set_SelFontName(base);
     const int caret = box.SelStart();
     const std::u16string text = box.Text();
     const int length = static_cast<int>(text.size());
+    if (style.per_character) {
+        box.set_SelFontName(base);
+    } else {
+        box.set_SelStart(0);
+        box.set_SelLength(length);
+        box.set_SelFontName(base);
+    }
     const Restyle::Step* step = nullptr;
     for (const Restyle::Step& s : style.steps) {
         if (length < s.below) {
@@ -97,16 +116,18 @@ void formatuj_pole(platform::RichTextBox& box, const Restyle& style) {
     }
     // Runs of characters of one font are formatted together: the same result as one
     // character at a time, without a selection per character.
-    for (int i = 0; i < length;) {
+    for (int i = 0; style.per_character && i < length;) {
         const bool is_symbol = style.symbol_chars.find(text[static_cast<std::size_t>(i)]) != std::u16string_view::npos;
         int j = i + 1;
         while (j < length &&
                (style.symbol_chars.find(text[static_cast<std::size_t>(j)]) != std::u16string_view::npos) == is_symbol)
             ++j;
-        box.set_SelStart(i);
-        box.set_SelLength(j - i);
-        box.set_SelFontName(is_symbol ? symbol : base);
-        box.set_SelBold(true);
+        if (is_symbol || style.character_pass) {
+            box.set_SelStart(i);
+            box.set_SelLength(j - i);
+            box.set_SelFontName(is_symbol ? symbol : base);
+            box.set_SelBold(true);
+        }
         i = j;
     }
     box.set_SelStart(caret);

@@ -30,6 +30,11 @@ inline constexpr std::array<std::u16string_view, 10> znaki_ae = {u"+", u"-", u"*
 inline constexpr std::array<std::u16string_view, 12> znaki_zn = {u"+", u"-", u"*", u"/", u"^", u"",
                                                                 u".", u"(", u")", u"!", u"MOD", u""};
 
+// What the trigonometric keys tr1 to tr12 insert.
+inline constexpr std::array<std::u16string_view, 12> znaki_tr = {u"SIN",  u"COS",  u"TAN",  u"CTG",
+                                                                 u"ASIN", u"ACOS", u"ATAN", u"ACTG",
+                                                                 u"SINH", u"COSH", u"TANH", u"CTGH"};
+
 // The root key's token: the degree box's reading when it is above 2, else degree 2.
 // Nothing when the degree is too large to read.
 std::optional<std::u16string> token_pierwiastka(std::u16string_view stopien, char16_t separator);
@@ -54,12 +59,20 @@ void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2);
 // The delete key on a box, with the window's remembered caret.
 void skasuj_znak(platform::EditBase& box, int& pozycja);
 
+// The calculator keyboard's map: a typed digit presses its hidden key `we` (1-9, then 0), a
+// letter a-z its `ze` where the window has letters, and + - * / ^ . ( ) ! M their `ae` (M is
+// MOD). False when the character has no key.
+bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Button>& we,
+                             platform::ControlArray<platform::Button>& ae,
+                             platform::ControlArray<platform::Button>* ze);
+
 // A key filter: the character passes when it is Enter, Backspace or one of `allowed`;
 // otherwise it is cancelled (set to 0).
 void przepusc_tylko(int& KeyAscii, std::u16string_view allowed);
 
 // The restyle of an expression or result box: one size for the whole text by its length,
-// every character bold, the signs in the symbol font.
+// every character bold, the signs in the symbol font. Without the character pass only the
+// signs are touched; the other characters keep the format they were typed with.
 struct Restyle {
     struct Step {
         int below;     // for texts shorter than this many characters...
@@ -68,8 +81,12 @@ struct Restyle {
     std::initializer_list<Step> steps;   // texts longer than the last step keep their size
     std::u16string_view symbol_chars;    // drawn in the symbol font
     bool centred = false;                // result boxes
+    // false: one base font for the whole box and no bold or symbol signs of its own (a
+    // box that holds a name, not an expression)
+    bool per_character = true;
     std::u16string_view base_font = u"verdena";
     std::u16string_view symbol_font = u"symbol";
+    bool character_pass = true;
 };
 
 void formatuj_pole(platform::RichTextBox& box, const Restyle& style);

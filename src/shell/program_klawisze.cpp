@@ -16,8 +16,6 @@ const Restyle styl_dzialania{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"ÖP"}
 const Restyle styl_wyniku{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"Ö", true};
 
 constexpr std::array<const char16_t*, 6> dz_znaki = {u"LOG", u"SGN", u"ABS", u"FIX", u"FRAC", u"RND"};
-constexpr std::array<const char16_t*, 12> tr_znaki = {u"SIN",  u"COS",  u"TAN",  u"CTG",  u"ASIN", u"ACOS",
-                                                     u"ATAN", u"ACTG", u"SINH", u"COSH", u"TANH", u"CTGH"};
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void program::cy_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
 void program::we_Click(int Index) { wstaw_znak(Text1, cyfra(Index)); }
 void program::ae_Click(int Index) { wstaw_znak(Text1, znaki_ae[Index - 1]); }
 void program::dz_Click(int Index) { wstaw_znak(Text1, dz_znaki[Index - 1]); }
-void program::tr_Click(int Index) { wstaw_znak(Text1, tr_znaki[Index - 1]); }
+void program::tr_Click(int Index) { wstaw_znak(Text1, znaki_tr[static_cast<std::size_t>(Index - 1)]); }
 
 void program::zn_Click(int Index) {
     if (Index == 12) {

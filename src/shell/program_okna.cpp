@@ -5,6 +5,7 @@
 #include "shell/informacje.h"
 #include "shell/klawiatura.h"
 #include "shell/program.h"
+#include "shell/przelaczanie.h"
 #include "shell/strony.h"
 
 namespace numerion {
@@ -73,35 +74,13 @@ void program::Combo1_Click() {
     Text1.SetFocus();
 }
 
-void program::bok_Click(int) {
-    platform::Form& maly = app().form(u"kalkulator_maly");
-    maly.Load();
-    maly.Show();
-    Hide();
-    Unload();
-}
+void program::bok_Click(int) { przejdz_do_malego(*this); }
 
 // The editor takes this window's place while this one waits hidden, keeping everything.
-void program::dodajwzór_Click() {
-    platform::Form& edytor = app().form(u"wzory");
-    edytor.Load();
-    edytor.set_Left(Left());
-    edytor.set_Top(Top());
-    edytor.Show();
-    Hide();
-}
+void program::dodajwzór_Click() { przejdz_zostawiajac(*this, app().form(u"wzory")); }
 
-void program::jednostkiq_Click() {
-    platform::Form& przelicznik = app().form(u"jednostki");
-    przelicznik.Load();
-    przelicznik.Show();
-}
-
-void program::wykresyq_Click() {
-    platform::Form& wykresy = app().form(u"wykresy");
-    wykresy.Load();
-    wykresy.Show();
-}
+void program::jednostkiq_Click() { pokaz_obok(app(), u"jednostki"); }
+void program::wykresyq_Click() { pokaz_obok(app(), u"wykresy"); }
 
 void program::menu_Click() { PopupMenu(app().get<glowne_menu>().menu); }
 void program::logo_Click() { otworz_strone(app(), strony::domowa); }

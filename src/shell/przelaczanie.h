@@ -13,6 +13,17 @@ namespace numerion {
 // and unloaded.
 void przejdz_do_okna(platform::Form& current, platform::Form& target);
 
+// The target takes the current window's place and is shown; the current one is hidden and
+// stays loaded, keeping all it holds (the main window and the formula editor, both ways).
+void przejdz_zostawiajac(platform::Form& current, platform::Form& target);
+
+// The side keys: the small calculator, at its own place, replaces the current window,
+// which is hidden and unloaded.
+void przejdz_do_malego(platform::Form& current);
+
+// Loads a window and shows it where it stands, beside the current one, which stays.
+void pokaz_obok(platform::Application& app, std::u16string_view name);
+
 // The six tool buttons in their order, and the window each leads to.
 using RzadNarzedzi = std::array<platform::OptionButton*, 6>;
 inline constexpr std::array<std::u16string_view, 6> cele_narzedzi = {u"program",   u"dziel",      u"systemy",

@@ -1,11 +1,16 @@
 #include "windows/okna.h"
 
+#include "formula_editor/wzory.h"
 #include "graphs_units/jednostki.h"
 #include "graphs_units/wykresy.h"
 #include "shell/informacje.h"
 #include "shell/menu_okna.h"
 #include "shell/program.h"
-#include "shell/zastepcze.h"
+#include "tool_windows/dziel.h"
+#include "tool_windows/lpierwsze.h"
+#include "tool_windows/row.h"
+#include "tool_windows/statystyka.h"
+#include "tool_windows/systemy.h"
 #include "small_calculator/kalkulator_maly.h"
 
 namespace numerion {
@@ -19,9 +24,14 @@ void dodaj_okna(platform::Application& app) {
     app.add<pomoc_p>();
     app.add<autor_p>();
     app.add<program>();
+    app.add<wzory>();
+    app.add<dziel>();
+    app.add<systemy>();
+    app.add<row>();
+    app.add<statystyka>();
+    app.add<lpierwsze>();
     app.add<kalkulator_maly>();
     app.add<jednostki>();
-    zastepcze::dodaj_wszystkie(app);
     app.add<wykresy>();
 }
 

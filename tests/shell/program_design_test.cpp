@@ -1,23 +1,14 @@
 // The main window's design against its layout: names, captions and places.
-#include <map>
-
 #include "aplikacja.h"
+#include "support/uklad.h"
 
 namespace numerion::test {
 namespace {
 
 using ProgramDesign = Okna;
 
-struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
-
 TEST_F(ProgramDesign, KeypadToolRowAndBoxesStandWhereTheLayoutPutsThem) {
-    std::map<std::string, platform::Control*> by_name;
-    for (platform::Control* c : glowne().controls()) by_name.emplace(s(c->name()), c);
-    const Row rows[] = {
+    const Miejsce rows[] = {
         {"menu", 256, 24, 155, 27, "Menu"},
         {"dz1", 216, 61, 39, 27, "Log"},     {"dz6", 411, 61, 39, 27, "Rnd"},
         {"tr1", 138, 96, 39, 27, "sin"},     {"tr8", 255, 124, 39, 27, "Actg"}, {"tr12", 255, 152, 39, 27, "ctgH"},
@@ -39,22 +30,14 @@ TEST_F(ProgramDesign, KeypadToolRowAndBoxesStandWhereTheLayoutPutsThem) {
         {"zn11", 524, 464, 35, 27, "MOD"},   {"zn12", 560, 464, 35, 27, "%"},
         {"pierwiastek", 596, 440, 22, 19, ""},
         {"nast", 160, 496, 22, 21, "4"},     {"wzory1", 186, 495, 207, 21, "wybierz wzór"},
-        {"wzory3", 186, 537, 207, 21, "wybierz wzór"},
+        {"wzory3", 186, 537, 207, 21, "wybierz wzór", false},
         {"li1", 396, 496, 22, 21, "a"},      {"li9", 556, 496, 22, 21, "i"},    {"li10", 396, 516, 22, 21, "j"},
         {"li26", 536, 536, 22, 21, "z"},
         {"jednostkiq", 120, 564, 155, 16, "przelicznik jednostek"}, {"wykresyq", 400, 564, 155, 16, "wykresy funkcji"},
         {"strona1", 168, 585, 155, 16, "najlepsze kalkulatory"}, {"strona2", 352, 585, 155, 16, "portal B2B"},
         {"strona3", 256, 602, 155, 16, "serwis studentów"}, {"koniec", 312, 622, 43, 35, "r"},
     };
-    for (const Row& r : rows) {
-        ASSERT_TRUE(by_name.count(r.name)) << r.name;
-        const platform::Props& p = by_name[r.name]->props();
-        EXPECT_EQ(p.left, r.left) << r.name;
-        EXPECT_EQ(p.top, r.top) << r.name;
-        EXPECT_EQ(p.width, r.width) << r.name;
-        EXPECT_EQ(p.height, r.height) << r.name;
-        EXPECT_EQ(s(p.caption), r.caption) << r.name;
-    }
+    sprawdz_uklad(glowne(), rows);
 }
 
 TEST_F(ProgramDesign, FlagsTooltipsAndPanelRows) {

@@ -1,15 +1,14 @@
 // The main window's formula catalog headless: the three lists, built-in and own formulas
 // appended to the expression, the panel rows they give out, the labels' tooltips.
-#include <stdlib.h>
-
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "formulas/magazyn.h"
-#include "shell/zastepcze.h"
+#include "formula_editor/wzory.h"
+#include "tool_windows/okno_narzedzia.h"
 #include "aplikacja.h"
+#include "support/katalog_roboczy.h"
 
 namespace numerion::test {
 namespace {
@@ -21,19 +20,6 @@ enum Kategoria { zakoncz, geometria, trygonometria, kwadratowa, wlasne };
 // The main window working in an empty temporary directory, where its own-formula files are.
 class KatalogWOknie : public Okna {
 protected:
-    KatalogWOknie() {
-        std::string wzor = (fs::temp_directory_path() / "numerion-katalog-XXXXXX").string();
-        if (mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("no temporary directory");
-        katalog_ = wzor;
-        poprzedni_ = fs::current_path();
-        fs::current_path(katalog_);
-    }
-    ~KatalogWOknie() override {
-        fs::current_path(poprzedni_);
-        std::error_code e;
-        fs::remove_all(katalog_, e);
-    }
-
     void kategoria(int p) { drive.pick(glowne().wzory1, p); }
     void pozycja(int k) { drive.pick(glowne().wzory2, k); }
     void wielkosc(int k) { drive.pick(glowne().wzory3, k); }
@@ -48,9 +34,7 @@ protected:
         for (int i = 0; i < lista.ListCount(); ++i) w += (i > 0 ? "|" : "") + s(lista.List(i));
         return w;
     }
-    static void plik(const char* nazwa, std::string_view bajty) {
-        std::ofstream(nazwa, std::ios::binary) << bajty;
-    }
+    static void plik(const char* nazwa, std::string_view bajty) { KatalogRoboczy::zapisz(nazwa, bajty); }
     static bool zapisz_wlasny(std::string_view nazwa, std::string_view tresc) {
         formulas::PlikiPosix pliki;
         return formulas::dopisz_do_pliku(pliki, formulas::pliki_wlasne, u(nazwa), u(tresc));
@@ -62,7 +46,7 @@ protected:
     std::string podpowiedz(int k) { return s(glowne().qaz[k].ToolTipText()); }
     void najedz(int k, double x = 5, double y = 5) { glowne().qaz[k].user_mouse(1, 0, 0, x, y); }
 
-    fs::path katalog_, poprzedni_;
+    KatalogRoboczy katalog_;
 };
 
 struct Wybor {
@@ -205,7 +189,7 @@ TEST_F(KatalogWOknie, TheClearKeyAndTheEditorKeepTheCatalogAndASwitchStartsItAfr
     wielkosc(0);
     drive.click(p.kasujc);
     drive.click(p.dodajwzór);
-    drive.click(app.get<zastepcze::wzory>().powrot);
+    drive.click(app.get<wzory>().powrot);
     EXPECT_EQ(p.wzory2.ListCount(), 23);
     EXPECT_EQ(p.wzory3.ListCount(), 3);
     EXPECT_EQ(p.v.katalog.flaga_geometria, 1);
@@ -214,7 +198,7 @@ TEST_F(KatalogWOknie, TheClearKeyAndTheEditorKeepTheCatalogAndASwitchStartsItAfr
     EXPECT_EQ(dzialanie(), "a*4");
 
     drive.key_down(p.Text1, 113);   // F2: a tool window takes the main window's place
-    drive.click(dynamic_cast<zastepcze::OknoNarzedzia&>(app.form(u"dziel")).kalkulator);
+    drive.click(dynamic_cast<OknoNarzedzia&>(app.form(u"dziel")).kalkulator);
     EXPECT_EQ(p.wzory1.ListCount(), 5);
     EXPECT_FALSE(p.wzory2.Enabled());
     EXPECT_EQ(p.wzory2.ListCount(), 0);

@@ -3,8 +3,9 @@
 #include "aplikacja.h"
 #include "graphs_units/jednostki.h"
 #include "shell/informacje.h"
-#include "shell/zastepcze.h"
+#include "formula_editor/wzory.h"
 #include "small_calculator/kalkulator_maly.h"
+#include "tool_windows/okno_narzedzia.h"
 
 namespace numerion::test {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(ProgramOkna, ToolButtonsAndFunctionKeysSwitchInPlace) {
         EXPECT_EQ(target.Top(), 1200) << name;
         // back through the tool window's own button: a fresh main window in its place
         target.Move(4500, 900);
-        auto& tool = dynamic_cast<zastepcze::OknoNarzedzia&>(target);
+        auto& tool = dynamic_cast<OknoNarzedzia&>(target);
         drive.click(tool.kalkulator);
         EXPECT_FALSE(target.is_loaded());
         EXPECT_TRUE(p.is_shown());
@@ -113,7 +114,7 @@ TEST_F(ProgramOkna, EditorAndBackKeepEverything) {
     program& p = glowne();
     pisz("5+5\r");
     drive.click(p.dodajwzór);
-    auto& editor = app.get<zastepcze::wzory>();
+    auto& editor = app.get<wzory>();
     EXPECT_TRUE(editor.is_shown());
     EXPECT_TRUE(p.is_loaded());
     EXPECT_FALSE(p.is_shown());

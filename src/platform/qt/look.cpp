@@ -34,6 +34,10 @@ void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette:
     // field to type in: labels, keys and frames stay as designed.
     if (back != QPalette::Base && p.back_colour != default_colour)
         pal.setColor(QPalette::Disabled, back, qt_colour(p.back_colour));
+    // The style's disabled grey vanishes on the light grey backgrounds of labels and option
+    // buttons; the system's grey text stays legible there.
+    if (fore == QPalette::WindowText && p.back_colour != default_colour)
+        pal.setColor(QPalette::Disabled, fore, QColor(128, 128, 128));
     if (pal != w.palette()) w.setPalette(pal);
 }
 

@@ -260,6 +260,9 @@ public:
         setUndoRedoEnabled(false);
         leave_editing_to_the_model(*this);
         setFrameShape(QFrame::NoFrame);
+        // The boxes have no scroll bars: the caret scrolls the text, as in a one-line list box.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setAcceptRichText(false);
         QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "platform/qt/form_window.h"
@@ -21,28 +22,14 @@
 #include "shell/program.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
+#include "window_manager.h"
 #include "x11_probe.h"
 
 namespace {
 
 using namespace platform;
 
-// openbox for the whole run, on the test's own display.
-class WindowManager : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wm_.start(QStringLiteral("openbox"), {});
-        for (int i = 0; i < 100 && !probe::window_manager_running(); ++i) QTest::qWait(50);
-    }
-    void TearDown() override {
-        wm_.terminate();
-        wm_.waitForFinished(2000);
-    }
-
-private:
-    QProcess wm_;
-};
-const auto* const wm = ::testing::AddGlobalTestEnvironment(new WindowManager);
+const auto* const wm = ::testing::AddGlobalTestEnvironment(new probe::WindowManager);
 
 struct Desktop : ::testing::Test {
     FakeServices fakes;
@@ -61,7 +48,21 @@ struct Desktop : ::testing::Test {
     }
     numerion::program& main() { return app.get<numerion::program>(); }
     qt::FormWindow* window(Form& f) { return view->window_of(f); }
+    qt::FormWindow* window(Form* f) { return view->window_of(*f); }
     std::uint32_t id(Form& f) { return static_cast<std::uint32_t>(window(f)->winId()); }
+    // The window manager answers in its own time, which a loaded machine stretches:
+    // wait for the outcome, up to a generous limit, rather than for a fixed time.
+    bool eventually(const std::function<bool()>& done, int ms = 5000) {
+        return QTest::qWaitFor(
+            [&] {
+                view->sync();
+                return done();
+            },
+            ms);
+    }
+    bool becomes_active(Form& f) {
+        return eventually([&] { return window(&f) && probe::active_window() == id(f); });
+    }
     void settle(int ms = 150) {
         view->sync();
         QTest::qWait(ms);
@@ -87,11 +88,11 @@ struct Desktop : ::testing::Test {
 TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
     start.Show();
     settle(300);
-    EXPECT_EQ(probe::active_window(), id(start));
+    EXPECT_TRUE(becomes_active(start));
     fakes.clock.set(2000);
     settle(400);
     ASSERT_TRUE(main().is_shown());
-    EXPECT_EQ(probe::active_window(), id(main())) << "after the start-up window";
+    EXPECT_TRUE(becomes_active(main())) << "after the start-up window";
 
     // The taskbar window: listed for the taskbar, never drawn, never focused.
     ASSERT_NE(window(bar), nullptr);
@@ -105,10 +106,10 @@ TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
     key(main(), Qt::Key_F2);
     Form& dziel = app.form(u"dziel");
     ASSERT_TRUE(dziel.is_shown());
-    EXPECT_EQ(probe::active_window(), id(dziel)) << "after F2";
+    EXPECT_TRUE(becomes_active(dziel)) << "after F2";
     key(dziel, Qt::Key_F1);
     ASSERT_TRUE(main().is_shown());
-    EXPECT_EQ(probe::active_window(), id(main())) << "after F1";
+    EXPECT_TRUE(becomes_active(main())) << "after F1";
     EXPECT_FALSE(probe::viewable(bar_id));
 }
 
@@ -118,13 +119,13 @@ TEST_F(Desktop, AWindowShownAgainComesToTheFront) {
     menu.opis_Click();
     settle(300);
     Form& opis = app.form(u"opis_p");
-    EXPECT_EQ(probe::active_window(), id(opis));
+    EXPECT_TRUE(becomes_active(opis));
     main().Show();  // the main window in front, covering it
     settle(300);
-    ASSERT_EQ(probe::active_window(), id(main()));
+    ASSERT_TRUE(becomes_active(main()));
     menu.opis_Click();
     settle(300);
-    EXPECT_EQ(probe::active_window(), id(opis)) << "choosing its item again brings it back";
+    EXPECT_TRUE(becomes_active(opis)) << "choosing its item again brings it back";
 }
 
 TEST_F(Desktop, InformationWindowsArePlacedByTheSystemAndKnowWhere) {
@@ -205,6 +206,7 @@ TEST_F(Desktop, TheScreenShowsTheDesignColours) {
     settle(300);
     const QColor white(255, 255, 255), grey(0xB7, 0xB7, 0xB7), dark(0x40, 0x40, 0x40), black(0, 0, 0),
         shadow(0x80, 0x80, 0x80);
+    ASSERT_TRUE(eventually([&] { return at(start, 30, 395) == dark; })) << "painted";
     EXPECT_EQ(at(start, 333, 280), white) << "start-up: line above the name";
     EXPECT_EQ(at(start, 30, 395), dark) << "start-up: the name's back colour";
     EXPECT_EQ(at(start, 193, 250), white) << "start-up: frame round the address";
@@ -212,6 +214,7 @@ TEST_F(Desktop, TheScreenShowsTheDesignColours) {
     fakes.clock.set(2000);
     settle(400);
     numerion::program& p = main();
+    ASSERT_TRUE(eventually([&] { return p.is_shown() && at(p, 104 + 3, 436 + 3) == grey; })) << "painted";
     EXPECT_EQ(at(p, 104 + 3, 436 + 3), grey) << "key face, flat in the design colour";
     EXPECT_EQ(at(p, 104, 436), white) << "key's raised edge";
     EXPECT_EQ(at(p, 104 + 34, 436 + 26), dark) << "key's shadow, in its last pixel";
@@ -225,6 +228,7 @@ TEST_F(Desktop, TheScreenShowsTheDesignColours) {
     app.get<numerion::glowne_menu>().pomoc_Click();
     settle(400);
     Form& pomoc = app.form(u"pomoc_p");
+    ASSERT_TRUE(eventually([&] { return at(pomoc, 20, 140) == grey; })) << "painted";
     EXPECT_EQ(at(pomoc, 160, 43), white) << "information window: line under the title";
     EXPECT_EQ(at(pomoc, 30, 140), white) << "frame line round the text";
     EXPECT_EQ(at(pomoc, 20, 140), grey) << "back colour";

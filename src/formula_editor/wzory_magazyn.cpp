@@ -1,0 +1,79 @@
+// The editor's half of the own-formula store: the mirrors of the two boxes with their
+// restyle, the save, refresh and clear-list keys, and the catalog lists.
+#include "formula_editor/wzory.h"
+
+#include "formulas/magazyn.h"
+#include "formulas/wybor.h"
+#include "shell/dwa_pola.h"
+#include "shell/klawiatura.h"
+#include "shell/listy_katalogu.h"
+
+namespace numerion {
+namespace {
+
+constexpr platform::Colour czerwony = platform::rgb(255, 0, 0);
+
+const Restyle styl_wzoru{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"ÖP"};
+const Restyle styl_nazwy{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"", true, false};
+
+// The category step that leaves the lists as a fresh reading of the own formulas does.
+constexpr int kategoria_wlasnych = 4;
+
+}  // namespace
+
+// What is saved is what the mirrors hold, so they follow every change of their box.
+void wzory::Text1_Change() {
+    wzor_kopia.set_Text(Text1.Text());
+    formatuj_pole(Text1, styl_wzoru);
+}
+
+void wzory::Text2_Change() {
+    nazwa_kopia.set_Text(Text2.Text());
+    formatuj_pole(Text2, styl_nazwy);
+}
+
+// The name and the body are appended as one change of the pair, so the two files never
+// fall out of step.
+void wzory::Command3_Click() {
+    pokaz_wynik_zapisu(formulas::dopisz_do_pliku(pliki_robocze(), formulas::pliki_wlasne, nazwa_kopia.Text(),
+                                                 wzor_kopia.Text()));
+}
+
+void wzory::oblicz_Click() { Command3.set_Value(true); }
+void wzory::zapisz_Click() { Command3.set_Value(true); }
+
+void wzory::odswiez_Click() {
+    pokaz_krok_kategorii(formulas::krok_kategorii_edytora(kategoria_wlasnych), wzory2, wzory3, wzor,
+                         pliki_robocze());
+}
+
+void wzory::wyczysc_Click() {
+    pokaz_wynik_zapisu(formulas::wyczysc_pliki(pliki_robocze(), formulas::pliki_wlasne));
+}
+
+// A failed change of the files is shown until the next one succeeds.
+void wzory::pokaz_wynik_zapisu(bool udany) {
+    if (udany) {
+        blad.set_Caption(u"");
+        return;
+    }
+    blad.set_Caption(std::u16string(formulas::blad_zapisu));
+    blad.set_ForeColor(czerwony);
+}
+
+// The category is the chosen item's position; an edit that names no item does nothing.
+void wzory::wzory1_Change() {
+    const formulas::KrokKategorii krok = formulas::krok_kategorii_edytora(wzory1.ListIndex());
+    if (krok.dziala) pokaz_krok_kategorii(krok, wzory2, wzory3, wzor, pliki_robocze());
+}
+
+// A pick in a list changes nothing here, and the keyboard goes back to the formula, so
+// what is typed next does not overwrite the list's text.
+void wzory::wzory1_Click() { do_oznaczonego_pola(); }
+void wzory::wzory2_Click() { do_oznaczonego_pola(); }
+void wzory::wzory3_Click() { do_oznaczonego_pola(); }
+void wzory::do_oznaczonego_pola() {
+    if (platform::EditBase* pole = pole_docelowe(Text1, Text2)) pole->SetFocus();
+}
+
+}  // namespace numerion

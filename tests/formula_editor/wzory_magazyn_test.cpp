@@ -1,0 +1,309 @@
+// The editor's store keys headless: the mirrors and restyles of the two boxes, saving,
+// refreshing and clearing the own-formula files, the message of a failed change, and the
+// catalog lists.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "edytor.h"
+
+namespace numerion::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Magazyn = Edytor;
+
+std::string elementy(platform::ComboBox& lista) {
+    std::string w;
+    for (int i = 0; i < lista.ListCount(); ++i) w += (i > 0 ? "|" : "") + s(lista.List(i));
+    return w;
+}
+
+// ---- saving ----
+
+TEST_F(Magazyn, ASaveAppendsTheNameAndTheBodyByteExactAndARefreshListsThem) {
+    wzory& w = e();
+    drive.click(w.tr[1]);                       // SIN
+    for (int k : {3, 10}) drive.click(w.cy[k]);   // 30
+    drive.click(w.zn[1]);
+    drive.click(w.li[1]);                       // a
+    drive.click(w.zn[6]);                       // Ö
+    drive.click(w.dz[2]);                       // LOGN
+    drive.click(w.li[2]);
+    drive.click(w.Text2);
+    w.Text2.set_Text(u"pole koła");             // Polish letters are CP1250 bytes
+    EXPECT_EQ(plik("nazwy.txt"), "<brak>");
+    drive.click(w.zapisz);
+    EXPECT_EQ(plik("nazwy.txt"), "pole ko\xb3" "a\r\n");
+    EXPECT_EQ(plik("wzory.txt"), "SIN30+a\xd6LOGNb\r\n");
+    drive.click(w.oblicz);   // "ZAPISZ" is the same save: twice without editing, twice in the files
+    EXPECT_EQ(plik("nazwy.txt"), "pole ko\xb3" "a\r\npole ko\xb3" "a\r\n");
+    EXPECT_EQ(plik("wzory.txt"), "SIN30+a\xd6LOGNb\r\nSIN30+a\xd6LOGNb\r\n");
+    EXPECT_EQ(komunikat_edytora(), "");
+    // nothing the user sees changes until the list is refreshed
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_EQ(nazwa(), "pole koła");
+    EXPECT_EQ(wzor(), "SIN30+aÖLOGNb");
+
+    drive.click(w.odswiez);
+    EXPECT_EQ(elementy(w.wzory2), "pole koła|pole koła");
+    EXPECT_TRUE(w.wzory2.Enabled());
+    EXPECT_FALSE(w.wzory3.Enabled());
+    EXPECT_EQ(s(w.wzory2.Text()), "wybierz wzór");
+    EXPECT_EQ(elementy(w.wzor), "SIN30+aÖLOGNb|SIN30+aÖLOGNb");
+}
+
+TEST_F(Magazyn, AnEmptyNameIsAnEntryAndTheFilesStayPairedLineByLine) {
+    wzory& w = e();
+    drive.click(w.cy[1]);
+    drive.click(w.zapisz);                 // no name typed
+    drive.click(w.Text2);
+    drive.click(w.li[24]);                 // name "x"
+    drive.click(w.Text1);
+    drive.click(w.zn[3]);                  // body "1*"
+    drive.click(w.zapisz);
+    EXPECT_EQ(plik("nazwy.txt"), "\r\nx\r\n");
+    EXPECT_EQ(plik("wzory.txt"), "1\r\n1*\r\n");
+    drive.click(w.kasujc);                 // saving after C stores an empty name and body
+    drive.click(w.zapisz);
+    EXPECT_EQ(plik("nazwy.txt"), "\r\nx\r\n\r\n");
+    EXPECT_EQ(plik("wzory.txt"), "1\r\n1*\r\n\r\n");
+}
+
+TEST_F(Magazyn, AFailedSaveShowsItsMessageChangesNeitherFileAndTheNextSaveEmptiesIt) {
+    wzory& w = e();
+    drive.click(w.cy[7]);
+    drive.click(w.zapisz);
+    const std::string nazwy = plik("nazwy.txt"), tresci = plik("wzory.txt");
+    struct Przypadek {
+        const char* opis;
+        void (*psuj)();
+        void (*napraw)();
+    };
+    const Przypadek przypadki[] = {
+        {"names file without write permission", [] { fs::permissions("nazwy.txt", fs::perms::owner_read); },
+         [] { fs::permissions("nazwy.txt", fs::perms::owner_read | fs::perms::owner_write); }},
+        {"bodies file without write permission", [] { fs::permissions("wzory.txt", fs::perms::owner_read); },
+         [] { fs::permissions("wzory.txt", fs::perms::owner_read | fs::perms::owner_write); }},
+    };
+    for (const Przypadek& p : przypadki) {
+        p.psuj();
+        drive.click(w.zapisz);
+        EXPECT_EQ(komunikat_edytora(), "BŁĄD: Nie można zapisać wzoru") << p.opis;
+        EXPECT_EQ(w.blad.ForeColor(), platform::rgb(255, 0, 0)) << p.opis;
+        EXPECT_EQ(plik("nazwy.txt"), nazwy) << p.opis;
+        EXPECT_EQ(plik("wzory.txt"), tresci) << p.opis;
+        drive.click(w.oblicz);   // still failing: the message stays
+        EXPECT_EQ(komunikat_edytora(), "BŁĄD: Nie można zapisać wzoru") << p.opis;
+        p.napraw();
+    }
+    // A name CP1250 cannot hold is refused, not replaced.
+    w.Text2.set_Text(u"π");
+    drive.click(w.zapisz);
+    EXPECT_EQ(komunikat_edytora(), "BŁĄD: Nie można zapisać wzoru");
+    EXPECT_EQ(plik("nazwy.txt"), nazwy);
+    // The next successful save empties the message.
+    w.Text2.set_Text(u"siódemka");
+    drive.click(w.zapisz);
+    EXPECT_EQ(komunikat_edytora(), "");
+    EXPECT_EQ(plik("nazwy.txt"), nazwy + "si\xf3" "demka\r\n");
+    EXPECT_EQ(plik("wzory.txt"), tresci + "7\r\n");
+}
+
+TEST_F(Magazyn, ClearingTheListEmptiesBothFilesAndTheListsOnlyAtTheNextRefresh) {
+    wzory& w = e();
+    drive.click(w.cy[2]);
+    drive.click(w.zapisz);
+    drive.click(w.odswiez);
+    ASSERT_EQ(w.wzory2.ListCount(), 1);
+    drive.click(w.wyczysc);
+    EXPECT_EQ(plik("nazwy.txt"), "");
+    EXPECT_EQ(plik("wzory.txt"), "");
+    EXPECT_EQ(w.wzory2.ListCount(), 1);
+    EXPECT_EQ(w.wzor.ListCount(), 1);
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_EQ(w.wzor.ListCount(), 0);
+    drive.click(w.zapisz);   // a save into empty files: the entry alone
+    EXPECT_EQ(plik("nazwy.txt"), "\r\n");
+    EXPECT_EQ(plik("wzory.txt"), "2\r\n");
+
+    // A clear that fails shows the message and leaves the files; the next save empties it.
+    fs::permissions("wzory.txt", fs::perms::owner_read);
+    drive.click(w.wyczysc);
+    EXPECT_EQ(komunikat_edytora(), "BŁĄD: Nie można zapisać wzoru");
+    EXPECT_EQ(plik("wzory.txt"), "2\r\n");
+    fs::permissions("wzory.txt", fs::perms::owner_read | fs::perms::owner_write);
+    drive.click(w.wyczysc);
+    EXPECT_EQ(komunikat_edytora(), "");
+    EXPECT_EQ(plik("nazwy.txt"), "");
+}
+
+TEST_F(Magazyn, RefreshReadsTheFilesAsTheyComeFromDisk) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy.txt", "jeden\r\n\r\ntrzy");
+    KatalogRoboczy::zapisz("wzory.txt", "1\n2\r3\r\n");
+    drive.click(w.odswiez);
+    EXPECT_EQ(elementy(w.wzory2), "jeden||trzy");
+    EXPECT_EQ(elementy(w.wzor), "1|2|3");
+    // No names file: an empty list, enabled; the bodies of the last reading stay.
+    fs::remove("nazwy.txt");
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_TRUE(w.wzory2.Enabled());
+    EXPECT_EQ(elementy(w.wzor), "1|2|3");
+    // No bodies file: the names are listed, the bodies list is empty.
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\n");
+    fs::remove("wzory.txt");
+    drive.click(w.odswiez);
+    EXPECT_EQ(elementy(w.wzory2), "a");
+    EXPECT_EQ(w.wzor.ListCount(), 0);
+    // The boxes and the category list are not touched.
+    EXPECT_EQ(wzor(), "");
+    EXPECT_EQ(w.wzory1.ListCount(), 5);
+}
+
+// ---- mirrors and restyles ----
+
+TEST_F(Magazyn, TheMirrorsFollowEveryChangeOfTheirBox) {
+    wzory& w = e();
+    drive.click(w.tr[2]);
+    EXPECT_EQ(s(w.wzor_kopia.Text()), "COS");
+    EXPECT_EQ(s(w.nazwa_kopia.Text()), "");
+    drive.type(w.Text1, u"\b");   // Backspace is the box's own editing
+    EXPECT_EQ(s(w.wzor_kopia.Text()), "CO");
+    drive.click(w.Text2);
+    drive.type(w.Text2, u"ab");
+    EXPECT_EQ(s(w.nazwa_kopia.Text()), "ab");
+    drive.click(w.kasuj);
+    EXPECT_EQ(s(w.nazwa_kopia.Text()), "a");
+    drive.click(w.kasujc);
+    EXPECT_EQ(s(w.wzor_kopia.Text()), "");
+    EXPECT_EQ(s(w.nazwa_kopia.Text()), "");
+}
+
+TEST_F(Magazyn, TheBodyIsSizedByItsLengthBoldWithRootsAndPiInTheSymbolFont) {
+    wzory& w = e();
+    struct Rozmiar {
+        int dlugosc;
+        double punkty;
+    };
+    for (const Rozmiar& r : {Rozmiar{54, 20}, {55, 16}, {119, 16}, {120, 12}, {214, 12}, {215, 8}, {399, 8}}) {
+        w.Text1.set_Text(std::u16string(static_cast<std::size_t>(r.dlugosc), u'1'));
+        EXPECT_EQ(w.Text1.char_font(0).size, r.punkty) << r.dlugosc;
+    }
+    w.Text1.set_Text(std::u16string(400, u'2'));   // from 400 on the size stays
+    EXPECT_EQ(w.Text1.char_font(0).size, 8);
+    w.Text1.set_Text(u"");
+    drive.click(w.cy[2]);
+    drive.click(w.zn[6]);
+    drive.click(w.tr[1]);
+    w.Text1.set_SelText(u"P");
+    EXPECT_EQ(wzor(), "2ÖSINP");
+    const char* fonts[] = {"verdena", "symbol", "verdena", "verdena", "verdena", "symbol"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(s(w.Text1.char_font(i).name), fonts[i]) << i;
+        EXPECT_TRUE(w.Text1.char_font(i).bold) << i;
+        EXPECT_EQ(w.Text1.char_font(i).size, 20) << i;
+    }
+    EXPECT_EQ(w.Text1.SelStart(), 6);
+    EXPECT_EQ(w.Text1.alignment_state(), platform::align_left);
+}
+
+TEST_F(Magazyn, TheNameIsCentredAndSizedByItsLengthInOneFontAndKeepsItsCaret) {
+    wzory& w = e();
+    drive.click(w.Text2);
+    w.Text2.set_Text(std::u16string(54, u'n'));
+    EXPECT_EQ(w.Text2.char_font(0).size, 20);
+    EXPECT_EQ(w.Text2.alignment_state(), platform::align_centre);
+    w.Text2.set_Text(std::u16string(55, u'n'));
+    EXPECT_EQ(w.Text2.char_font(54).size, 16);
+    w.Text2.set_Text(u"aÖP");   // no symbol signs in a name
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s(w.Text2.char_font(i).name), "verdena") << i;
+
+    // Typing in the middle keeps the caret where the user typed.
+    ustaw(w.Text2, "abcd", 2);
+    drive.type(w.Text2, u"x");
+    EXPECT_EQ(nazwa(), "abxcd");
+    EXPECT_EQ(w.Text2.SelStart(), 3);
+
+    // From 400 characters on, neither the size nor the alignment changes.
+    w.Text2.set_Text(std::u16string(399, u'n'));
+    EXPECT_EQ(w.Text2.char_font(0).size, 8);
+    w.Text2.set_SelStart(399);
+    drive.type(w.Text2, u"m");
+    EXPECT_EQ(w.Text2.char_font(0).size, 8);
+    EXPECT_EQ(w.Text2.alignment_state(), platform::align_centre);
+}
+
+// ---- the catalog lists ----
+
+TEST_F(Magazyn, EditingTheCategoryTextRunsTheChosenCategorysStep) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy_inne.txt", "inny pierwszy\r\ninny drugi\r\n");
+    KatalogRoboczy::zapisz("wzory_inne.txt", "a+b\r\n");
+    KatalogRoboczy::zapisz("nazwy.txt", "mój\r\n\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "x\r\ny\r\n");
+    struct Krok {
+        int pozycja;
+        const char* tekst;       // what the user leaves in the text area: the item's own text
+        int elementy;            // of wzory2
+        bool wzory2_wlaczona;
+        const char* wzor;        // the hidden bodies after the step
+    };
+    const Krok kroki[] = {
+        {1, "geometria", 23, true, ""},
+        {2, "trygonometria", 10, true, ""},
+        {3, "inne", 2, true, "a+b"},
+        {4, "własne wzory", 2, true, "x|y"},
+        {0, "ZAKOŃCZ", 0, false, "x|y"},
+    };
+    for (const Krok& k : kroki) {
+        drive.pick(w.wzory1, k.pozycja);   // a pick alone runs nothing
+        drive.type(w.wzory1, u(k.tekst));  // retyping the chosen item's text over it does
+        EXPECT_EQ(w.wzory1.ListIndex(), k.pozycja) << k.tekst;
+        EXPECT_EQ(w.wzory2.ListCount(), k.elementy) << k.tekst;
+        EXPECT_EQ(w.wzory2.Enabled(), k.wzory2_wlaczona) << k.tekst;
+        EXPECT_FALSE(w.wzory3.Enabled()) << k.tekst;
+        EXPECT_EQ(s(w.wzory2.Text()), "wybierz wzór") << k.tekst;
+        EXPECT_EQ(s(w.wzory3.Text()), "wybierz wzór") << k.tekst;
+        EXPECT_EQ(elementy(w.wzor), k.wzor) << k.tekst;
+    }
+    EXPECT_EQ(w.wzory1.ListCount(), 5);
+    // The typed letters went through the window's keys into the marked body box as well.
+    EXPECT_EQ(wzor(), "geometriatrygonometriainnewasnewzory");
+}
+
+TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
+    drive.pick(w.wzory1, 4);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);   // the pick alone
+    EXPECT_EQ(w.focused(), &w.Text1);     // and the keyboard goes back to the marked box
+    for (int i = 0; i < 2; ++i) {
+        drive.select(w.wzory1, 0, 12);
+        drive.type(w.wzory1, u"własne wzory");
+    }
+    EXPECT_EQ(elementy(w.wzory2), "a|b");
+    drive.click(w.kasujc);
+    drive.click(w.Text2);
+    drive.pick(w.wzory2, 1);   // a pick in the item list does nothing here
+    EXPECT_EQ(wzor(), "");
+    EXPECT_EQ(nazwa(), "");
+    EXPECT_EQ(w.focused(), &w.Text2);
+    EXPECT_EQ(w.wzory3.ListCount(), 0);
+    // With "inne" and neither of its files: an empty, enabled list.
+    drive.pick(w.wzory1, 3);
+    drive.type(w.wzory1, u"inne");
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_TRUE(w.wzory2.Enabled());
+    // While the text names no item, edits change no list.
+    drive.pick(w.wzory1, 1);
+    drive.type(w.wzory1, u"geo");
+    EXPECT_EQ(w.wzory1.ListIndex(), -1);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+}
+
+}  // namespace
+}  // namespace numerion::test
