@@ -69,12 +69,23 @@ EvalResult remainder(double x, double y) {
     return ok(static_cast<double>(static_cast<std::int64_t>(xr) % static_cast<std::int64_t>(yr)));
 }
 
-// Arguments that are whole right angles give exact values in degrees and grads.
-int right_angle_quadrant(double y, AngleUnit unit) {
+// Degrees and grads lose their whole turns exactly (fmod is exact), so a huge argument
+// keeps its angle instead of the rounding error of its conversion; the sign stays.
+double reduced(double y, AngleUnit unit) {
+    switch (unit) {
+        case AngleUnit::degrees: return std::fmod(y, 360.0);
+        case AngleUnit::grads: return std::fmod(y, 400.0);
+        case AngleUnit::radians: break;
+    }
+    return y;
+}
+
+// A reduced argument that is a whole right angle gives exact values in degrees and grads.
+int right_angle_quadrant(double r, AngleUnit unit) {
     if (unit == AngleUnit::radians) return -1;
     const double quarter = unit == AngleUnit::degrees ? 90.0 : 100.0;
-    if (std::fmod(y, quarter) != 0) return -1;
-    const int q = static_cast<int>(std::fmod(y, 4 * quarter) / quarter);
+    if (std::fmod(r, quarter) != 0) return -1;
+    const int q = static_cast<int>(r / quarter);
     return (q % 4 + 4) % 4;
 }
 
@@ -156,24 +167,28 @@ EvalResult wykonaj_dzialanie(double x, double y, char16_t kod, const EvalContext
         case kod_pierwiastka: return root(x, y);
         case u'!': return factorial(x);
         case u'S': {
-            const int q = right_angle_quadrant(y, unit);
+            const double r = reduced(y, unit);
+            const int q = right_angle_quadrant(r, unit);
             if (q >= 0) return ok(q == 1 ? 1.0 : q == 3 ? -1.0 : 0.0);
-            return ok(std::sin(to_radians(y, unit)));
+            return ok(std::sin(to_radians(r, unit)));
         }
         case u'W': {
-            const int q = right_angle_quadrant(y, unit);
+            const double r = reduced(y, unit);
+            const int q = right_angle_quadrant(r, unit);
             if (q >= 0) return ok(q == 0 ? 1.0 : q == 2 ? -1.0 : 0.0);
-            return ok(std::cos(to_radians(y, unit)));
+            return ok(std::cos(to_radians(r, unit)));
         }
         case u'T': {
-            const int q = right_angle_quadrant(y, unit);
+            const double r = reduced(y, unit);
+            const int q = right_angle_quadrant(r, unit);
             if (q >= 0) return q % 2 == 0 ? ok(0.0) : other();
-            return ok(std::tan(to_radians(y, unit)));
+            return ok(std::tan(to_radians(r, unit)));
         }
         case u'\u0143': {   // Ń, cotangent
-            const int q = right_angle_quadrant(y, unit);
+            const double r = reduced(y, unit);
+            const int q = right_angle_quadrant(r, unit);
             if (q >= 0) return q % 2 == 1 ? ok(0.0) : other();
-            const double t = std::tan(to_radians(y, unit));
+            const double t = std::tan(to_radians(r, unit));
             return t == 0 ? other() : ok(1 / t);
         }
         case u'A': return arcus(y, false, context);

@@ -3,20 +3,46 @@
 #include <cmath>
 
 #include "evaluation/zakoduj.h"
+#include "text/blanks.h"
 #include "text/liczby.h"
 
 namespace numerion::wyliczenia {
 namespace {
 
-// A value text as it goes into the coded expression: one number, "." as the point and
-// "D" for an exponent, so the operand reading takes it whole.
-std::u16string coded_value(std::u16string_view value) {
-    std::u16string out;
-    for (char16_t c : value) {
-        if (c == u' ' || c == u'\t') continue;
-        out += c == u',' ? u'.' : c == u'E' ? u'D' : c;
+bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Appends a value text, blanks aside, as the one number it is, in the form an operand
+// reading takes whole: "-" as its only sign, "." as the point, and an exponent as "D"
+// without "+" ("1E+20" goes in as "1D20", "+5" as "5"). False when the text is not one
+// number: an optional sign, digits with at most one "." or ",", and an optional exponent
+// "E" or "D" with an optional sign and at least one digit.
+bool append_coded_value(std::u16string_view value, std::u16string& out) {
+    const std::u16string text = remove_blanks(value);
+    std::size_t i = 0;
+    const auto sign = [&] {
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) return text[i++] == u'-';
+        return false;
+    };
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && is_digit(text[i])) out += text[i++];
+        return i - from;
+    };
+    if (sign()) out += u'-';
+    std::size_t count = digits();
+    if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
+        ++i;
+        out += u'.';
+        count += digits();
     }
-    return out;
+    if (count == 0) return false;
+    if (i < text.size() && (text[i] == u'E' || text[i] == u'D')) {
+        ++i;
+        out += u'D';
+        if (sign()) out += u'-';
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
 }
 
 const PanelRow* row_of(char16_t letter, std::span<const PanelRow> rows) {
@@ -35,10 +61,7 @@ Substitution podstaw(std::u16string_view coded, std::span<const PanelRow> rows) 
             s.text += u'.';
         } else if (c >= u'a' && c <= u'z') {
             const PanelRow* row = row_of(c, rows);
-            if (!row) return s;
-            std::u16string value = coded_value(row->value);
-            if (!is_one_number(value)) return s;
-            s.text += value;
+            if (!row || !append_coded_value(row->value, s.text)) return s;
         } else {
             s.text += c;
         }
@@ -60,8 +83,9 @@ Wynik oblicz_wynik(std::u16string_view substituted, int places, char16_t separat
 
 Wynik oblicz(std::u16string_view expression, std::span<const PanelRow> rows, int places, char16_t separator,
              const EvalContext& context) {
-    const Substitution s = podstaw(zakoduj(expression), rows);
-    if (!s.ok) {
+    const Coded coded = zakoduj(expression);
+    const Substitution s = podstaw(coded.text, rows);
+    if (!coded.ok || !s.ok) {
         Wynik w;
         w.failure = Failure::other;
         return w;

@@ -4,6 +4,7 @@
 
 #include "evaluation/kody.h"
 #include "evaluation/zakoduj.h"
+#include "text/blanks.h"
 #include "text/liczby.h"
 
 namespace numerion::wyliczenia {
@@ -83,35 +84,14 @@ private:
         }
     }
 
-    // Digits with at most one "." or ","; an "E" behind a digit with a sign and at least
-    // two digits is the number's exponent, written with "D" so it stays one number.
     bool number() {
         if (po_ == Po::liczba) return false;   // 1E+05.5 is not one number
-        const std::size_t begin = i_;
-        int separators = 0, digits = 0;
-        for (; i_ < text_.size(); ++i_) {
-            const char16_t c = text_[i_];
-            if (is_digit(c)) ++digits;
-            else if (c == u'.' || c == u',') ++separators;
-            else break;
-        }
-        if (digits == 0 || separators > 1) return false;
         star_if_value();
-        out_.append(text_.substr(begin, i_ - begin));
+        const std::size_t end = code_number(text_, i_, out_);
+        if (end == std::u16string_view::npos) return false;
+        i_ = end;
         po_ = Po::liczba;
-        if (exponent_follows()) {
-            out_ += u'D';
-            if (text_[i_ + 1] == u'-') out_ += u'-';
-            i_ += 2;
-            while (i_ < text_.size() && is_digit(text_[i_])) out_ += text_[i_++];
-        }
         return true;
-    }
-
-    bool exponent_follows() const {
-        return is_digit(text_[i_ - 1]) && i_ + 3 < text_.size() && text_[i_] == u'E' &&
-               (text_[i_ + 1] == u'+' || text_[i_ + 1] == u'-') && is_digit(text_[i_ + 2]) &&
-               is_digit(text_[i_ + 3]);
     }
 
     bool constant(std::u16string_view value) {
@@ -163,18 +143,8 @@ private:
 
 }  // namespace
 
-bool is_blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F'; }
-
-std::u16string bez_odstepow(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (char16_t c : text)
-        if (!is_blank(c)) out += c;
-    return out;
-}
-
 KodMalego zakoduj_maly(std::u16string_view expression) {
-    const std::u16string text = bez_odstepow(expression.substr(0, expression.find(u'=')));
+    const std::u16string text = remove_blanks(expression.substr(0, expression.find(u'=')));
     if (text.empty()) return {u"", true};
     return Tokenizer(text).run();
 }

@@ -13,10 +13,6 @@ namespace numerion::wyliczenia {
 // What the result box shows when the calculation fails: the window has no message label.
 inline constexpr std::u16string_view wynik_bledny = u"BŁĄD";
 
-// The blanks a pasted text may carry; no expression keeps them.
-bool is_blank(char16_t c);
-std::u16string bez_odstepow(std::u16string_view text);
-
 // The coded expression of an expression text, or a failure when the text (before its
 // first "=", blanks removed) does not split into the grammar's elements in an order that
 // gives every code its operands.

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "evaluation/kody.h"
+#include "text/blanks.h"
 
 namespace numerion::wyliczenia {
 namespace {
 
-// What an element of the expression is, as far as the minus rule and the implied
+// What an element of the expression is, as far as the sign rules and the implied
 // multiplication care.
 enum class Kind {
     start,      // nothing yet
@@ -18,9 +19,8 @@ enum class Kind {
     close,      // )
     function,   // a function name, RND excepted
     random,     // RND
-    operation,  // + - * / ^ Ö V and MOD: a minus behind them is a sign
+    operation,  // + - * / ^ Ö V and MOD: a sign may follow
     postfix,    // ! % ‰
-    other,      // anything else that passes unchanged
 };
 
 struct Name {
@@ -38,31 +38,32 @@ constexpr std::array<Name, 22> names = {{
     {u"SGN", u'I'}, {u"RND", u'J'}, {u"MOD", u'M'}, {u"PI", 0},
 }};
 
-// Capitals that only ever stand in names or constants; alone they are dropped.
-constexpr std::u16string_view name_letters = u"ABCDEFGHILNORSTX";
-
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool takes_star_before(Kind k) {
     return k == Kind::number || k == Kind::close || k == Kind::postfix || k == Kind::constant ||
-           k == Kind::variable;
+           k == Kind::variable || k == Kind::random;
 }
+
+// Where a "-" is a sign rather than a subtraction, a "+" is a sign that changes nothing.
+bool sign_may_follow(Kind k) { return k == Kind::operation || k == Kind::function; }
 
 class Tokenizer {
 public:
     explicit Tokenizer(std::u16string_view text) : text_(text) { out_.reserve(text.size() + 16); }
 
-    std::u16string run() {
-        while (i_ < text_.size()) step();
-        return std::move(out_);
+    Coded run() {
+        while (ok_ && i_ < text_.size()) step();
+        if (sign_pending_) ok_ = false;   // a "+" sign with nothing behind it
+        if (!ok_) return {};
+        return {std::move(out_), true};
     }
 
 private:
     void step() {
         const char16_t c = text_[i_];
-        if (c == u' ') { ++i_; return; }
         if (is_digit(c) || c == u'.' || c == u',') return number();
-        if (c >= u'a' && c <= u'z') { emit(Kind::variable, c); ++i_; return; }
+        if (c >= u'a' && c <= u'z') { ++i_; return emit(Kind::variable, c); }
         for (const Name& n : names) {
             if (text_.substr(i_, n.text.size()) != n.text) continue;
             i_ += n.text.size();
@@ -75,44 +76,42 @@ private:
             case u'P': return emit(Kind::constant, tekst_pi);
             case u'E': return emit(Kind::constant, tekst_e);
             case u'-': return minus();
+            case u'+': return plus();
             case u'(': return emit(Kind::open, c);
-            case u')': return emit(Kind::close, c);
-            case u'+': case u'*': case u'/': case u'^': case kod_pierwiastka:
+            case u')':
+                if (sign_pending_) return fail();
+                return emit(Kind::close, c);
+            case u'*': case u'/': case u'^': case kod_pierwiastka:
                 return emit(Kind::operation, c);
             case kod_pierwiastka_kwadratowego: return emit(Kind::operation, c, true);
             case u'!': case u'%': case u'\u2030': return emit(Kind::postfix, c);
-            default: break;
+            default: return fail();   // no element of the grammar: a stray letter or sign
         }
-        if (name_letters.find(c) != std::u16string_view::npos) return;   // a stray name letter
-        emit(Kind::other, c);
     }
 
-    // Digits, points and commas; an "E" behind a digit with a sign and at least two
-    // digits is the number's own exponent, written with "D" so it stays one number.
     void number() {
-        const std::size_t begin = i_;
-        while (i_ < text_.size() && (is_digit(text_[i_]) || text_[i_] == u'.' || text_[i_] == u',')) ++i_;
+        if (kind_ == Kind::number) return fail();   // 1E+05.5 is not one number
         star_if_needed(Kind::number, false);
-        out_.append(text_.substr(begin, i_ - begin));
-        kind_ = Kind::number;
-        if (!exponent_follows()) return;
-        out_ += u'D';
-        if (text_[i_ + 1] == u'-') out_ += u'-';
-        i_ += 2;
-        while (i_ < text_.size() && is_digit(text_[i_])) out_ += text_[i_++];
+        const std::size_t end = code_number(text_, i_, out_);
+        if (end == std::u16string_view::npos) return fail();
+        i_ = end;
+        record(Kind::number);
     }
 
-    bool exponent_follows() const {
-        return is_digit(text_[i_ - 1]) && i_ + 3 < text_.size() && text_[i_] == u'E' &&
-               (text_[i_ + 1] == u'+' || text_[i_ + 1] == u'-') && is_digit(text_[i_ + 2]) &&
-               is_digit(text_[i_ + 3]);
-    }
-
-    // After a value a minus subtracts; after an operation or a function it is a sign.
+    // After a value a minus subtracts; after an operation or a function it is a sign. At
+    // the start and after "(" it subtracts from 0.
     void minus() {
-        const bool sign = kind_ == Kind::operation || kind_ == Kind::function;
-        out_ += sign ? u'-' : kod_odejmowania;
+        out_ += sign_may_follow(kind_) ? u'-' : kod_odejmowania;
         kind_ = Kind::operation;
+        sign_pending_ = false;
+    }
+
+    void plus() {
+        if (kind_ == Kind::start || kind_ == Kind::open || sign_may_follow(kind_)) {
+            sign_pending_ = true;   // written as nothing; what it signs must follow
+            return;
+        }
+        emit(Kind::operation, u'+');
     }
 
     void emit(Kind kind, char16_t c, bool takes_star = false) { emit(kind, std::u16string_view(&c, 1), takes_star); }
@@ -120,26 +119,69 @@ private:
     void emit(Kind kind, std::u16string_view text, bool takes_star = false) {
         star_if_needed(kind, takes_star);
         out_.append(text);
+        record(kind);
+    }
+
+    void record(Kind kind) {
+        if (kind != Kind::open && kind != Kind::close) any_value_ = true;
         kind_ = kind;
+        sign_pending_ = false;
     }
 
     // An implied "*" between a value and what starts a new one.
     void star_if_needed(Kind right, bool right_is_root_v) {
         if (!takes_star_before(kind_)) return;
+        if (kind_ == Kind::close && !any_value_) return;   // "()()" stays brackets alone
         const bool starts_value = right == Kind::open || right == Kind::function || right == Kind::random ||
                                   right == Kind::constant || right == Kind::variable || right_is_root_v ||
                                   (right == Kind::number && kind_ != Kind::number);
         if (starts_value) out_ += u'*';
     }
 
+    void fail() { ok_ = false; }
+
     std::u16string_view text_;
     std::size_t i_ = 0;
     std::u16string out_;
     Kind kind_ = Kind::start;
+    bool ok_ = true;
+    bool sign_pending_ = false;
+    bool any_value_ = false;
 };
 
 }  // namespace
 
-std::u16string zakoduj(std::u16string_view expression) { return Tokenizer(expression).run(); }
+std::size_t code_number(std::u16string_view text, std::size_t begin, std::u16string& out) {
+    std::size_t i = begin;
+    int digits = 0, points = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (is_digit(c)) ++digits;
+        else if (c == u'.' || c == u',') ++points;
+        else break;
+    }
+    if (digits == 0 || points > 1) return std::u16string_view::npos;
+    out.append(text.substr(begin, i - begin));
+    const bool exponent = is_digit(text[i - 1]) && i + 3 < text.size() && text[i] == u'E' &&
+                          (text[i + 1] == u'+' || text[i + 1] == u'-') && is_digit(text[i + 2]) &&
+                          is_digit(text[i + 3]);
+    if (!exponent) return i;
+    out += u'D';
+    if (text[i + 1] == u'-') out += u'-';
+    const std::size_t from = i + 2;
+    for (i = from; i < text.size() && is_digit(text[i]);) ++i;
+    out.append(text.substr(from, i - from));
+    return i;
+}
+
+Coded zakoduj(std::u16string_view expression) {
+    const std::u16string_view text = expression.substr(0, expression.find(u'='));
+    for (char16_t c : text) {
+        if ((c > u' ' && c < u'\u00A0') || !is_expression_blank(c)) continue;   // the usual case first
+        const std::u16string without = remove_blanks(text);   // copied only when it has blanks
+        return Tokenizer(without).run();
+    }
+    return Tokenizer(text).run();
+}
 
 }  // namespace numerion::wyliczenia

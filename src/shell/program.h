@@ -201,6 +201,7 @@ private:
         return {&kalkulator, &dzielnik, &systemy_licz, &rownania, &stat, &pierwsze};
     }
     wyliczenia::Wynik ostatni_wynik_;   // what the last press of obliczanie computed
+    bool zakodowane_poprawnie_ = false;  // text11 holds a whole expression, not a failed one
     wyliczenia::Wynik zakoduj();
     void przelicz_kat(wyliczenia::AngleUnit key, int runs);
     std::u16string token_pierwiastka();

@@ -1,6 +1,7 @@
 // The main window's calculation: the "=" keys, the substitution, the result and the
 // angle keys. The arithmetic itself is the evaluator's.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "evaluation/zakoduj.h"
@@ -37,7 +38,9 @@ void program::oblicz_z_klawiatury() { oblicz2.set_Value(true); }
 Wynik program::zakoduj() {
     const std::u16string expression = Text1.Text();
     Combo1.AddItem(expression, 0);
-    text11.set_Text(wyliczenia::zakoduj(expression));
+    Coded coded = wyliczenia::zakoduj(expression);
+    zakodowane_poprawnie_ = coded.ok;
+    text11.set_Text(std::move(coded.text));
     ostatni_wynik_ = Wynik{};
     obliczanie.set_Value(true);
     return ostatni_wynik_;
@@ -51,7 +54,7 @@ void program::obliczanie_Click() {
     for (int k = 1; k <= given; ++k) rows.push_back({qaz[k].Caption(), wsx[k].Text()});
     const Substitution s = podstaw(text11.Text(), rows);
     Wynik w;
-    if (s.ok) {
+    if (zakodowane_poprawnie_ && s.ok) {
         text10.set_Text(s.text);
         EvalContext context;
         context.unit = jednostka_kata();

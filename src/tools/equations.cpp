@@ -1,5 +1,6 @@
 #include "tools/equations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numerion::tools {
@@ -46,15 +47,39 @@ double discriminant(double a, double b, double c) {
     return finite(finite(b * b) - finite(finite(4 * a) * c));
 }
 
+// The two roots for D > 0, (-b - sqrt D)/2a first, computed without subtracting nearly
+// equal numbers: q = -(b + sign(b) sqrt D)/2 never cancels, and the roots are q/a and c/q.
+struct Roots {
+    double first, second;
+};
+Roots roots(double a, double b, double c, double D) {
+    const double s = std::sqrt(D);
+    if (b >= 0) {
+        const double q = finite(-finite(b + s) / 2);
+        return {divide(q, a), divide(c, q)};
+    }
+    const double q = finite(-finite(b - s) / 2);
+    return {divide(c, q), divide(q, a)};
+}
+
 std::u16string linear(double a, double b, double c, Writer& w) {
     w << u"x=";
     w.rounded(divide(c, finite(a - b)));
     return w.take();
 }
 
+// A determinant within the rounding of its two products is 0: a system without a single
+// solution, typed with decimals, must not show the quotient of two rounding errors.
+double determinant(double a, double b, double d, double e) {
+    const double ae = finite(a * e), bd = finite(b * d);
+    const double det = finite(ae - bd);
+    if (std::fabs(det) <= 1e-12 * std::max(std::fabs(ae), std::fabs(bd))) return 0;
+    return det;
+}
+
 std::u16string system_of_two(const std::array<double, 6>& k, Writer& w) {
     const auto [a, b, c, d, e, f] = k;
-    const double det = finite(finite(a * e) - finite(b * d));
+    const double det = determinant(a, b, d, e);
     const double y = divide(finite(finite(a * f) - finite(c * d)), det);
     const double x = divide(finite(finite(c * e) - finite(b * f)), det);
     w << u"x=";
@@ -68,12 +93,10 @@ std::u16string quadratic(double a, double b, double c, Writer& w) {
     const double two_a = finite(2 * a);
     w << u"D=";
     if (D > 0) {
-        const double root = std::sqrt(D);
-        const double x1 = divide(finite(-b - root), two_a);
-        const double x2 = divide(finite(-b + root), two_a);
+        const Roots x = roots(a, b, c, D);
         w.rounded(D) << u", x1=";
-        w.rounded(x1) << u" ; x2=";
-        w.rounded(x2);
+        w.rounded(x.first) << u" ; x2=";
+        w.rounded(x.second);
     } else if (D == 0) {
         const double x0 = divide(-b, two_a);
         w.plain(D) << u", x0=";
@@ -98,12 +121,10 @@ std::u16string biquadratic(double a, double b, double c, Writer& w) {
     const double two_a = finite(2 * a);
     w << u"D=";
     if (D > 0) {
-        const double root = std::sqrt(D);
-        const double t1 = divide(finite(-b - root), two_a);
-        const double t2 = divide(finite(-b + root), two_a);
+        const Roots t = roots(a, b, c, D);
         w.rounded(D);
-        pair(t1, u", x1=", u" ; x2=", w);
-        pair(t2, u" ; x3=", u" ; x4=", w);
+        pair(t.first, u", x1=", u" ; x2=", w);
+        pair(t.second, u" ; x3=", u" ; x4=", w);
     } else if (D == 0) {
         const double t0 = divide(-b, two_a);
         w.plain(D);

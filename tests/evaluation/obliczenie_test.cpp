@@ -25,7 +25,7 @@ TEST(Tokenizer, ExpressionsBecomeCodedText) {
         {"PI*r^2", "3.14159265358979*r^2"}, {"P", "3.14159265358979"},
         {"E^(x)", "2.71828182845905^(x)"}, {"E^(-x)", "2.71828182845905^(~x)"},
         {"EXP(1)", "E(1)"}, {"FIXP", "Ü3.14159265358979"}, {"(2)Ö8", "(2)Ö8"}, {"V3", "V3"},
-        {"1,5", "1,5"}, {"a+b", "a+b"}, {"2+SI", "2+"}, {"LOGN(5)", "ℓ(5)"}, {"", ""},
+        {"1,5", "1,5"}, {"a+b", "a+b"}, {"LOGN(5)", "ℓ(5)"}, {"", ""},
         // numbers in exponent form stay one number
         {"1,5E-05", "1,5D-05"}, {"5E+27", "5D27"}, {"(1E+15)Ö", "(1D15)Ö"}, {"2E-05", "2D-05"},
         {"12E34", "12*2.71828182845905*34"}, {"2E3", "2*2.71828182845905*3"},
@@ -33,12 +33,34 @@ TEST(Tokenizer, ExpressionsBecomeCodedText) {
         // implied multiplication
         {"2(3+4)", "2*(3+4)"}, {"2P", "2*3.14159265358979"}, {"2SIN30", "2*S30"}, {"(2)3", "(2)*3"},
         {"7MOD3", "7M3"}, {"2(3)Ö27", "2*(3)Ö27"}, {"ab", "a*b"}, {"2a", "2*a"}, {"a2", "a*2"},
-        {"PIE", "3.14159265358979*2.71828182845905"}, {"2V3", "2*V3"}, {")(", ")*("},
-        {"3!4", "3!*4"}, {"2RND", "2*J"}, {"x(1)", "x*(1)"},
-        // blanks are dropped
-        {"2 + 3", "2+3"}, {"2 3", "23"}, {"S I N 30", "30"},
+        {"PIE", "3.14159265358979*2.71828182845905"}, {"2V3", "2*V3"}, {"(1)(2)", "(1)*(2)"},
+        {"3!4", "3!*4"}, {"2RND", "2*J"}, {"x(1)", "x*(1)"}, {"RND5", "J*5"}, {"RNDa", "J*a"},
+        {"()()", "()()"}, {"(())()", "(())()"},
+        // longest names first
+        {"SINH0.5", "N0.5"}, {"EXPPI", "E3.14159265358979"}, {"LOGNE", "ℓ2.71828182845905"},
+        // a "+" where a "-" would be a sign changes nothing
+        {"+5", "5"}, {"5-+3", "5~3"}, {"2*+3", "2*3"}, {"2^+3", "2^3"}, {"SIN+30", "S30"},
+        {"EXP+1", "E1"}, {"(+2)", "(2)"}, {"+-5", "~5"}, {"2*+-3", "2*-3"}, {"3!+4", "3!+4"},
+        // blanks are dropped before anything else; only the text before "=" counts
+        {"2 + 3", "2+3"}, {"2 3", "23"}, {"S I N 30", "S30"}, {"1 E+20", "1D20"},
+        {"2\t+\u00A03\u202F", "2+3"}, {"2+3=ł", "2+3"}, {"=1", ""},
     };
-    for (const auto& [text, coded] : cases) EXPECT_EQ(s(zakoduj(u(text))), coded) << text;
+    for (const auto& [text, coded] : cases) {
+        const Coded c = zakoduj(u(text));
+        EXPECT_TRUE(c.ok) << text;
+        EXPECT_EQ(s(c.text), coded) << text;
+    }
+}
+
+// Text that does not split into the grammar's elements is no expression at all.
+TEST(Tokenizer, TextOutsideTheGrammarFails) {
+    const char* const cases[] = {
+        "SIN30*ł", "ł", "A", "H", "J", "K", "M", "O", "D", "Z", "B", "Q", "2A", "SI", "MO", "2+SI",
+        "ASINH0.5", "EXPI", "PII", "[1]", "1]", "{1}", "1.2.3", ".", ",", "1,5.2", "1..2",
+        "1E+05.5", "2#3", "2\u00D73", "\u2113(5)", "~5", "2;3", "\n", "\u0142", "S\u0130N",
+        "+", "(+)", "2*(+)", "SIN+", "5-+",
+    };
+    for (const char* text : cases) EXPECT_FALSE(zakoduj(u(text)).ok) << text;
 }
 
 struct Row {
@@ -94,7 +116,11 @@ TEST(Calculation, PrecedenceBracketsAndFunctions) {
         {"2*-(1-4)", "6"}, {"2^-(0-1)", "2"}, {"2*-SIN30", "-1"},
         {"(10^20)", "1E+20"}, {"(10^-5)", "1E-05"}, {"1,5E-05*2", "3E-05"}, {"5E+27", "5E+27"},
         {"1^999999999999", "1"}, {"170!", "7,25741561530799E+306"}, {"(-2147483648)MOD-1", "0"}, {"-8^0.5", "-2,8284271247"},
-        {"2 + 3", "5"}, {"2+3=9", "5"}, {"", "0"},
+        {"2 + 3", "5"}, {"2+3=9", "5"}, {"", "0"}, {"()", "0"}, {"(())", "0"},
+        {"+5", "5"}, {"5-+3", "2"}, {"2*+3", "6"}, {"2^+3", "8"}, {"SIN+30", "0,5"}, {"EXP+1", "2,7182818285"},
+        {"-5", "-5"}, {"(-3)", "-3"}, {"-SIN30", "-0,5"}, {"S I N30", "0,5"}, {"1 E+20", "1E+20"},
+        {"2 +3", "5"}, {"2\u00A0000\u202F*\t2", "4000"}, {"2+3=ł", "5"},
+        {"SIN(30+360*10^12)", "0,5"}, {"SIN(1E+20)", "-0,984807753"}, {"TAN(45+360*10^10)", "1"},
     });
     expect_shown({{"(1/3)*3", "1", "", AngleUnit::degrees, {}, 14}, {"2/3", "0,67", "", AngleUnit::degrees, {}, 2},
                   {"2.5", "2", "", AngleUnit::degrees, {}, 0}, {"0.125", "0,12", "", AngleUnit::degrees, {}, 2}});
@@ -108,6 +134,22 @@ TEST(Calculation, FailuresShowNoNumber) {
         {"TAN90", "", invalid}, {"CTG0", "", invalid}, {"2.5!", "", invalid}, {"(0)Ö4", "", invalid},
         {"LOG0", "", invalid}, {"2147483648MOD3", "", too_large},
     });
+}
+
+// Nothing reads as an operand 0: a missing operand or a stray character fails the whole
+// calculation.
+TEST(Calculation, MissingOperandsAndStrayTextFail) {
+    for (const char* text : {"2**3", "2^^3", "2*/3", "*5", "2+", "2^", "2*-", "5MOD", "MOD5", "5!+", "%5",
+                             "SIN", "2*SIN", "3Ö", "Ö", "V", "2V", "2*()", "SIN()", "+", "(+)", "-", "(-)",
+                             "5-+", "SIN30*ł", "1.2.3", "ASINH0.5", "2+SI", "2 . 3 . 4", "3!Ö64", "50%Ö4",
+                             "RNDÖ4"}) {
+        expect_shown({{text, "", invalid}});
+    }
+    EvalContext context;
+    const Wynik rnd = oblicz(u"RND5", {}, 15, u'.', context);   // RND is a value: RND*5
+    ASSERT_TRUE(rnd.ok());
+    EXPECT_GE(rnd.value, 0);
+    EXPECT_LT(rnd.value, 5);
 }
 
 TEST(Calculation, VariablesAreBoundByTheirRowsCaption) {
@@ -127,6 +169,25 @@ TEST(Calculation, VariablesAreBoundByTheirRowsCaption) {
         {"z+1", "", invalid, AngleUnit::degrees, {{"a=", "1"}}},
         {"z+1", "", invalid},
     });
+}
+
+// A value that is one number goes in as that one number, whatever its form.
+TEST(Calculation, AValueIsSubstitutedAsOneNumber) {
+    constexpr auto deg = AngleUnit::degrees;
+    expect_shown({
+        {"a*2", "2E+20", "", deg, {{"a=", "1E+20"}}},
+        {"2*a", "10", "", deg, {{"a=", "+5"}}},
+        {"a*2", "2000", "", deg, {{"a=", "1 000"}}},
+        {"a+1", "1001", "", deg, {{"a=", "1\u00A0000\t"}}},
+        {"a*4", "-0,006", "", deg, {{"a=", "-1,5E-3"}}},
+        {"a*1", "100000", "", deg, {{"a=", "1D5"}}},
+        {"2^a", "0,5", "", deg, {{"a=", "-1"}}},
+        {"a", "12", "", deg, {{"a=", "+12."}}},
+        {"a-1", "-0,5", "", deg, {{"a=", ".5"}}},
+        {"a*2", "", too_large, deg, {{"a=", "1E400"}}},
+    });
+    for (const char* value : {"1.2.3", "5-", "1E", "1E+", "+", "-", ".", "1,5.2", "--1", "+-1", "1e5", "0x10", "1E5.5", "2a"})
+        expect_shown({{"a*2", "", invalid, deg, {{"a=", value}}}});
 }
 
 TEST(Calculation, DecimalPlacesAndBothSeparators) {

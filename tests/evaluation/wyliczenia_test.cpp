@@ -1,6 +1,7 @@
 #include "evaluation/wyliczenia.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "evaluation/losowe.h"
@@ -54,6 +55,11 @@ void expect_failures(std::initializer_list<FailureCase> cases) {
     }
 }
 
+// Texts that fail as no number.
+void expect_invalid(std::initializer_list<const char*> coded) {
+    for (const char* c : coded) expect_failures({{c, Failure::other}});
+}
+
 TEST(Codes, SingleCodesInEveryUnit) {
     expect_values({
         {"S30", 0.5, deg, 1e-15},
@@ -61,7 +67,6 @@ TEST(Codes, SingleCodesInEveryUnit) {
         {"S30", 0.453990499739547, grad, 1e-12},
         {"S100", 1, grad},
         {"2S30", 0.5, deg, 1e-15},   // a function ignores what stands in front of it
-        {"3!4", 6},
         {"3!+4", 10},
         {"10/5%", 200},
         {"10/5\u2030", 0.002, deg, 1e-18},
@@ -140,6 +145,24 @@ TEST(Codes, ExactValuesAtWholeRightAngles) {
     });
 }
 
+// Degrees and grads are reduced by whole turns before converting, so a huge argument keeps
+// its angle; radians are taken as they are.
+TEST(Codes, TrigonometryReducesWholeTurnsExactly) {
+    expect_values({
+        {"S(30+360*10^12)", 0.5, deg, 1e-15},
+        {"S1D20", -0.984807753012208, deg, 1e-15},   // 10^20 is 280 degrees past whole turns
+        {"T(45+360*10^10)", 1, deg, 1e-15},
+        {"W(60+360*10^12)", 0.5, deg, 1e-15},
+        {"\u0143(45+360*10^12)", 1, deg, 1e-15},
+        {"S(0~30~360*10^12)", -0.5, deg, 1e-15},      // a negative argument keeps its sign
+        {"S(50+400*10^12)", std::sqrt(0.5), grad, 1e-15},
+        {"S(360*10^12+90)", 1, deg},                  // the right-angle test on the reduced angle
+        {"W(400*10^12+200)", -1, grad},
+        {"S1D20", std::sin(1e20), rad, 1e-15},        // radians are not reduced
+    });
+    expect_failures({{"T(360*10^12+90)", Failure::other}, {"\u0143(360*10^12+180)", Failure::other}});
+}
+
 TEST(Codes, PowerWholeAndRealExponents) {
     expect_values({
         {"2^2.5", 5.65685424949238, deg, 1e-14},
@@ -181,12 +204,63 @@ TEST(Evaluator, PrecedenceAndBrackets) {
         {"2*(3+4)", 14}, {"(1~3)*2", -4}, {"2~(0~1)", 3},
         {"[2~5]", 3}, {"[0.5]", -0.5}, {"(1+[2)]", 3},
         {"()", 0}, {"2(3)", 23}, {"", 0}, {"5", 5},
-        {"2 +3", 2},          // a blank ends the expression
         {"((((1+2))))*3", 9},
         {"10~2~3", 5}, {"100/10/5", 2},
         {"2*3!", 12},
-        {"5~3", 2}, {"5-3", 5},   // "-" is a sign, not a code: 5-3 is one operand
+        {"5~3", 2},
     });
+}
+
+// Every code has the operands it needs; only a subtraction at the start of a text or group
+// takes its missing left operand as 0, and a bare root sign is a square root.
+TEST(Evaluator, MissingOperandsFail) {
+    expect_values({
+        {"~5", -5}, {"(~3)", -3}, {"~S30", -0.5, deg, 1e-15}, {"~2^2", -4}, {"~3!", -6},
+        {"\u00D616", 4}, {"~\u00D616", -4}, {"3!+4", 10}, {"3!!", 720}, {"50%*2", 1},
+        {"(())", 0}, {"()()", 0},   // brackets alone are an empty calculation
+    });
+    expect_invalid({
+        "2**3", "2^^3", "2*/3", "*5", "2+", "2^", "2*-", "5M", "M5", "5!+", "%5", "\u20305", "!",
+        "S", "2*S", "S*2", "3\u00D6", "\u00D6", "V", "2*V", "~", "(~)", "-", "--", "5~", "2~~3",
+        "-~3", "2*-!", "2*()", "S()", "()+1", "(1)()",
+    });
+}
+
+// "!", "%", "‰" and RND take nothing behind them: a value standing there, such as a root
+// applied first, would be lost, so the text fails instead of dropping it.
+TEST(Evaluator, AValueACodeTakesNoneOfFails) {
+    expect_values({{"3!+4", 10}, {"3!*4", 24}, {"J~3", 0, deg, 3.1}, {"50%~1", -0.5}});
+    expect_invalid({"3!4", "3!\u00D664", "50%\u00D64", "5\u2030\u00D64", "J5", "J\u00D64", "3!V4"});
+}
+
+// An operand is nothing, a run of signs, or one number as the coded text writes it: no
+// text around a number reads as 0 or is passed over.
+TEST(Evaluator, OperandsAreNumbersOrNothing) {
+    expect_values({
+        {"1D-05", 1e-5, deg, 1e-20}, {"1.5D3", 1500}, {".5", 0.5}, {"5.", 5}, {"--3", 3},
+        {"007", 7},
+    });
+    expect_invalid({
+        "5-3", "2 +3", " ", "a+1", "1.2.3", ".", "1,5", "2\u0142", "D5", "1D", "1D+5", "1D-", "5\t",
+        "-.",
+    });
+}
+
+// Short operands are read in one pass; the value must be the correctly rounded one that the
+// full reading gives, at every length and place of the point.
+TEST(Evaluator, ShortOperandsReadAsTheFullReadingDoes) {
+    const std::string digits = "9007199254740993123";
+    for (std::size_t length = 1; length <= 18; ++length) {
+        for (std::size_t point = 0; point <= length; ++point) {
+            for (const char* sign : {"", "-", "--"}) {
+                std::string text = sign + digits.substr(0, length);
+                if (point < length) text.insert(std::strlen(sign) + point, ".");
+                const EvalResult r = eval(text.c_str());
+                ASSERT_TRUE(r.ok()) << text;
+                EXPECT_EQ(r.value, read_operand(u(text)).value) << text;
+            }
+        }
+    }
 }
 
 TEST(Evaluator, PrefixCodesBindTightestRightToLeft) {
@@ -263,7 +337,7 @@ TEST(RandomSequence, FixedStartNeverReseeded) {
     EXPECT_NE(first, a.next());
     EXPECT_GE(first, 0);
     EXPECT_LT(first, 1);
-    EvalResult r1 = eval("J5"), r2 = eval("J5");
+    EvalResult r1 = eval("J"), r2 = eval("J");
     ASSERT_TRUE(r1.ok());
     EXPECT_NE(r1.value, r2.value);
     EXPECT_GE(r1.value, 0);

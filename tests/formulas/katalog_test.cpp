@@ -104,6 +104,40 @@ TEST(Katalog, FigureListAndQuantitiesAreTheListedOnes) {
     EXPECT_EQ(s(wzor_geometrii(7, 1)->tresc), "a+b+c+d");
 }
 
+// The bodies exactly as they are appended, figure by figure in quantity order: a value check
+// alone would let an equivalent rewrite or a changed letter slip through.
+TEST(Katalog, GeometryBodiesAreTheListedTexts) {
+    const char* tresci[] = {
+        "1/2*a*h|a+b+c",
+        "(a^2*V3)/4|3*a|(a*V3)/2",
+        "a^2|a*4|a*V2",
+        "a*b|2*a+2*b|V(a^2+b^2)",
+        "a*h|2*a+2*b",
+        "a*h|1/2*w*z|a*4",
+        "1/2*(a+b)*h|a+b+c+d",
+        "PI*r^2|2*PI*r|PI*d|1/2*d|r*2",
+        "2*PI*r|PI*d|1/2*d|r*2",
+        "a^2*6|a^2*4|a^2|a*12|a^3|V((a*V2)^2+a^2)",
+        "2*a*b+2*a*c+2*b*c|2*a*b+2*a*c|b*c|4*a+4*b+4*c|a*b*c|V(a^2+b^2+c^2)|v/p",
+        "1/3*p*h|3*v/h|3*v/p",
+        "1/3*(a^2*V3)/4*h|(a^2*V3)/4+3/2*a*f|3/2*a*f|(a^2*V3)/4|3*a+3*b|3*v/p",
+        "1/3*a^2*h|a^2+2*a*f|2*a*f|a^2|4*a+4*b|3*v/p",
+        "p*h|v/h|v/p",
+        "(a^2*V3)/4*h|2*(a^2*V3)/4+3*a*f|3*a*f|(a^2*V3)/4|6*a+3*b|v/p",
+        "a^2*h|2*a^2+4*a*f|4*a*f|a^2|8*a+4*b|v/p|V(a^2+b^2+c^2)",
+        "1/3*PI*r^2*h|PI*r*l+PI*r^2|PI*r*l|PI*r^2|3*v/p",
+        "PI*r^2*h|2*PI*r*h+2*(PI*r^2)|2*PI*r*h|PI*r^2|v/p",
+        "4/3*PI*r^3|4*PI*r^2|2*r|1/2*d",
+    };
+    ASSERT_EQ(figury().size(), std::size(tresci));
+    for (std::size_t i = 0; i < std::size(tresci); ++i) {
+        const Figura& f = figury()[i];
+        std::string razem;
+        for (const Wzor& w : f.wielkosci) razem += (razem.empty() ? "" : "|") + s(w.tresc);
+        EXPECT_EQ(razem, tresci[i]) << s(f.nazwa);
+    }
+}
+
 struct Wymiary {
     double a = 3, b = 4, c = 5, d = 6, f = 7, h = 8, l = 9, p = 10, r = 2, v = 11, w = 12, z = 13;
 };

@@ -399,5 +399,27 @@ TEST_F(KatalogWOknie, AnOwnFormulaEvaluatesLikeTypedText) {
     EXPECT_EQ(wynik(), "12,5663706144");
 }
 
+// Own formulas can hold any text CP1250 allows: what is no element of the grammar fails the
+// calculation instead of reading as 0, and blanks never split a name or a number.
+TEST_F(KatalogWOknie, AnOwnFormulaOutsideTheGrammarFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SIN30*ł", ""}, {"S I N30", "0,5"}, {"1 E+20*2", "2E+20"}, {"ASINH0.5", ""}, {"2+[3]", ""},
+        {"5-+3", "2"}, {"2**3", ""}, {"SIN30=ł", "0,5"},
+    };
+    for (const auto& [tresc, pokazany] : cases) {
+        SCOPED_TRACE(tresc);
+        drive.click(glowne().kasujc);
+        formulas::PlikiPosix pliki;
+        ASSERT_TRUE(formulas::wyczysc_pliki(pliki, formulas::pliki_wlasne));
+        ASSERT_TRUE(zapisz_wlasny("wzór", tresc));
+        kategoria(wlasne);
+        pozycja(0);
+        EXPECT_EQ(dzialanie(), tresc);
+        pisz("\r");
+        EXPECT_EQ(wynik(), pokazany);
+        EXPECT_EQ(komunikat(), *pokazany ? "" : "BŁĄD: Nieprawidłowe liczby");
+    }
+}
+
 }  // namespace
 }  // namespace numerion::test

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "aplikacja.h"
+#include "shell/pasek.h"
 
 namespace numerion::test {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(Program, RoutingGoesToTheClickedSmallBox) {
     EXPECT_EQ(wynik(), "0,667");
     pisz("M5 %,");
     EXPECT_EQ(dzialanie(), "2/3MOD5");   // M is MOD, space evaluates, "%" and "," are not routed
+}
+
+// Each typed character presses the keypad key that inserts its token; the others are not
+// routed and the expression box itself takes no character.
+TEST_F(Program, TypedCharactersReachTheirKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "7"}, {"0", "0"}, {".", "."}, {"-", "-"}, {"!", "!"}, {"+", "+"}, {"*", "*"},
+        {"/", "/"}, {"^", "^"}, {"(", "("}, {")", ")"}, {"M", "MOD"}, {"x", "x"},
+        {"%", ""}, {",", ""}, {"E", ""}, {"S", ""}, {"#", ""}, {"ł", ""},
+    };
+    for (const auto& [typed, token] : cases) {
+        drive.click(glowne().kasujc);
+        pisz(typed);
+        EXPECT_EQ(dzialanie(), token) << typed;
+    }
+    drive.click(glowne().kasujc);
+    pisz("3.5-1!\r");
+    EXPECT_EQ(dzialanie(), "3.5-1!");
+    EXPECT_EQ(wynik(), "2,5");
 }
 
 struct Insertion {
@@ -282,6 +302,24 @@ TEST_F(Program, AngleKeysConvertTheResult) {
     drive.click(glowne().deg[1]);
     EXPECT_EQ(wynik(), "");
     EXPECT_EQ(komunikat(), "BŁĄD: Zbyt duże liczby");
+}
+
+// The real main window with the taskbar window registered, as the program puts them
+// together: loading the main window shows the taskbar window, which parks off the screen.
+TEST(ProgramTaskbar, LoadingTheMainWindowShowsTheTaskbarWindow) {
+    platform::FakeServices fakes;
+    platform::Application app{fakes.services()};
+    dodaj_okna(app);
+    pasek& bar = app.add<pasek>();
+    platform::Driver drive{app, fakes.clock};
+    EXPECT_FALSE(bar.is_loaded());
+    app.get<program>().Show();
+    EXPECT_TRUE(bar.is_shown());
+    drive.advance(10);
+    EXPECT_EQ(bar.Left(), 112233);
+    EXPECT_EQ(bar.Top(), 112233);
+    EXPECT_TRUE(app.get<program>().is_shown());
+    EXPECT_EQ(app.handler_errors(), 0);
 }
 
 TEST_F(Program, FunctionKeysSelectTheToolButtons) {

@@ -39,6 +39,12 @@ TEST_P(Equations, EveryKind) {
         {uklad, {"1", "1", "2", "2", "2", "4"}, "5", "", bledne},   // infinitely many
         {uklad, {"1", "1", "2", "2", "2", "5"}, "5", "", bledne},   // none
         {uklad, {"", "", "", "", "", ""}, "5", "", bledne},
+        // a determinant within rounding of 0 is 0: no made-up solution
+        {uklad, {"0.1", "0.3", "51", "0.7", "2.1", "357"}, "5", "", bledne},
+        {uklad, {"0.1", "0.3", "51", "0.7", "2.1", "358"}, "5", "", bledne},
+        {uklad, {"1000001", "1000000", "1", "1000000", "999999", "1"}, "5", "", bledne},
+        {uklad, {"1000002", "1000000", "2", "1000000", "999998", "2"}, "5", "x=1 y=-1", ""},
+        {uklad, {"1E-100", "0", "1E-100", "0", "1E-100", "2E-100"}, "5", "x=1 y=2", ""},   // relative, not absolute
         {kwadratowe, {"1", "-3", "2"}, "5", "D=1, x1=1 ; x2=2", ""},
         {kwadratowe, {"-1", "0", "1"}, "5", "D=4, x1=1 ; x2=-1", ""},
         {kwadratowe, {"1", "2", "1"}, "5", "D=0, x0=-1", ""},
@@ -50,6 +56,10 @@ TEST_P(Equations, EveryKind) {
         {kwadratowe, {"0", "2", "1"}, "5", "", bledne},
         {kwadratowe, {"0", "0", "1"}, "5", "", bledne},
         {kwadratowe, {"1", "1E200", "1"}, "5", "", bledne},
+        // the small root keeps its digits: no cancellation of -b against the root
+        {kwadratowe, {"1", "-100000000", "1"}, "12", "D=1E+16, x1=1E-08 ; x2=100000000", ""},
+        {kwadratowe, {"1", "100000000", "1"}, "12", "D=1E+16, x1=-100000000 ; x2=-1E-08", ""},
+        {kwadratowe, {"-1", "100000000", "1"}, "12", "D=1E+16, x1=100000000 ; x2=-1E-08", ""},
         {dwukwadratowe, {"1", "-5", "4"}, "5", "D=9, x1=1 ; x2=-1 ; x3=2 ; x4=-2", ""},
         {dwukwadratowe, {"1", "3", "2"}, "5", "D=1, x1=brak ; x2=brak ; x3=brak ; x4=brak", ""},
         {dwukwadratowe, {"1", "0", "-1"}, "5", "D=4, x1=brak ; x2=brak ; x3=1 ; x4=-1", ""},
@@ -58,6 +68,10 @@ TEST_P(Equations, EveryKind) {
         {dwukwadratowe, {"1", "2", "1"}, "5", "D=0, x1=brak ; x2=brak", ""},
         {dwukwadratowe, {"1", "0", "1"}, "5", "D=-4, Brak rozwiązań", ""},
         {dwukwadratowe, {"1", "-5", "3"}, "3", "D=13, x1=0.835 ; x2=-0.835 ; x3=2.074 ; x4=-2.074", ""},
+        {dwukwadratowe, {"3", "487933730", "1"}, "5",
+         "D=2.38079324871713E+17, x1=brak ; x2=brak ; x3=brak ; x4=brak", ""},
+        {dwukwadratowe, {"1", "-100000000", "1"}, "5",
+         "D=1E+16, x1=0.0001 ; x2=-0.0001 ; x3=10000 ; x4=-10000", ""},
         {dwukwadratowe, {"0", "1", "1"}, "5", "", bledne},
         {dwukwadratowe, {"", "", ""}, "5", "", bledne},
         {brak_rodzaju, {"1", "2", "3"}, "5", "", ""},

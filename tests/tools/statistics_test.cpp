@@ -235,6 +235,30 @@ TEST_P(Statistics, FailuresEmptyTheResultAndSaySo) {
     EXPECT_EQ(s(*oblicz_statystyke(najwyzsza, fresh, u"5")->blad.text), invalid);
 }
 
+// Nothing added since the load or the last clear: no measure shows a number, 0 included.
+TEST_P(Statistics, EveryMeasureOfAnEmptySetFails) {
+    for (int kind = najwyzsza; kind <= harmoniczna; ++kind) {
+        for (bool cleared : {false, true}) {
+            DaneStatystyki empty;
+            if (cleared) {
+                empty.dodaj(u"4");
+                empty.dodaj(u"7");
+                empty.sortuj_liczby(FormaSortu::przycisk);
+                empty.kasujc();
+            }
+            for (bool sorted : {false, true}) {
+                if (sorted) empty.sortuj_liczby(FormaSortu::przycisk);
+                const auto r = oblicz_statystyke(kind, empty, u"5");
+                ASSERT_TRUE(r.has_value());
+                SCOPED_TRACE(std::to_string(kind) + (cleared ? " cleared" : " fresh") + (sorted ? " sorted" : ""));
+                EXPECT_EQ(s(r->Text2), "");
+                EXPECT_EQ(s(*r->blad.text), invalid);
+                EXPECT_EQ(r->blad.colour, Colour::red);
+            }
+        }
+    }
+}
+
 TEST_P(Statistics, CaptionsAndNoChoice) {
     add({"1"});
     EXPECT_EQ(s(oblicz_statystyke(rozstep, dane, u"5")->Label1), "Rozstęp:");
