@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -110,28 +111,49 @@ long rss_kb() {
     return resident * 4;
 }
 
+std::size_t heap_in_use() { return mallinfo2().uordblks; }
+
 // F2 then F1, a thousand times: the memory after them stays within 3 MB of
-// the memory after twenty.
+// the memory after twenty. Between keys the events go round as in the event
+// loop: a window shown again gets a new native window, and the window system's
+// and the widgets' events for it pile up when nobody delivers them.
 void tool_switch_memory(benchmark::State& state) {
     Program p;
     auto round_trip = [&] {
         p.drive.key_down(p.main(), 113);  // F2
         p.view->sync();
+        QCoreApplication::processEvents();
         p.drive.key_down(p.app.form(u"dziel"), 112);  // F1
         p.view->sync();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    long after_20 = 0, after_1000 = 0;
+    long rss_20 = 0, rss_1000 = 0;
+    std::size_t heap_20 = 0, heap_1000 = 0, widgets_20 = 0, widgets_1000 = 0;
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) round_trip();
-        after_20 = rss_kb();
+        rss_20 = rss_kb();
+        heap_20 = heap_in_use();
+        widgets_20 = static_cast<std::size_t>(QApplication::allWidgets().size());
         for (int i = 20; i < 1000; ++i) round_trip();
-        after_1000 = rss_kb();
+        rss_1000 = rss_kb();
+        heap_1000 = heap_in_use();
+        widgets_1000 = static_cast<std::size_t>(QApplication::allWidgets().size());
     }
-    state.counters["rss_after_20_kB"] = static_cast<double>(after_20);
-    state.counters["rss_after_1000_kB"] = static_cast<double>(after_1000);
-    state.counters["growth_kB"] = static_cast<double>(after_1000 - after_20);
-    if (after_1000 - after_20 > 3 * 1024) state.SkipWithError("memory grows with every tool switch");
+    const long growth = rss_1000 - rss_20;
+    const double heap_growth_kb = (static_cast<double>(heap_1000) - static_cast<double>(heap_20)) / 1024.0;
+    state.counters["rss_after_20_kB"] = static_cast<double>(rss_20);
+    state.counters["rss_after_1000_kB"] = static_cast<double>(rss_1000);
+    state.counters["growth_kB"] = static_cast<double>(growth);
+    state.counters["heap_growth_kB"] = heap_growth_kb;
+    state.counters["widgets"] = static_cast<double>(widgets_1000);
+    // A failed run shows no counters: they go to the error stream as well.
+    std::fprintf(stderr,
+                 "tool_switch_memory: RSS %ld kB after 20, %ld kB after 1000 (%+ld kB); heap %+.0f kB; "
+                 "widgets %zu then %zu\n",
+                 rss_20, rss_1000, growth, heap_growth_kb, widgets_20, widgets_1000);
+    if (growth > 3 * 1024 || widgets_1000 != widgets_20)
+        state.SkipWithError("memory grows with every tool switch");
 }
 
 }  // namespace
