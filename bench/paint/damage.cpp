@@ -1,6 +1,7 @@
 #include "damage.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <xcb/xcbext.h>
 
@@ -95,6 +96,13 @@ std::optional<DamageWatch::Event> DamageWatch::poll_event() {
     if (xcb_generic_event_t* e = xcb_poll_for_event(c_)) return decode(e);
     return std::nullopt;
 }
+
+std::optional<DamageWatch::Event> DamageWatch::wait_event() {
+    if (xcb_generic_event_t* e = xcb_wait_for_event(c_)) return decode(e);
+    return std::nullopt;
+}
+
+void DamageWatch::close_for_reading() { ::shutdown(fd(), SHUT_RD); }
 
 std::optional<DamageWatch::Event> DamageWatch::next_event(std::chrono::milliseconds timeout) {
     const auto until = Clock::now() + timeout;

@@ -39,6 +39,11 @@ public:
     std::optional<Event> next_event(std::chrono::milliseconds timeout);
     // An event already read from the connection, without waiting.
     std::optional<Event> poll_event();
+    // The next event, however long it takes; nothing once the connection is
+    // closed. Another thread may wait here while this one sends requests.
+    std::optional<Event> wait_event();
+    // Wakes a thread waiting in wait_event() for good.
+    void close_for_reading();
 
 private:
     Event decode(xcb_generic_event_t* e) const;

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,6 +38,7 @@
 #include "app/art.h"
 #include "app/start.h"
 #include "damage.h"
+#include "/tmp/tlog.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/services.h"
 #include "shell/program.h"
@@ -209,21 +210,44 @@ private:
     double cpu_at_press_ = 0;
 };
 
-// Reads the damage connection whenever it has something.
+// Reads the damage connection on a thread of its own, which notes the moment
+// each event arrives: the probe's own thread may be busy when a frame reaches
+// the server, and a frame is timed by its arrival, not by when it is read.
 class Watching {
 public:
     explicit Watching(std::function<void(const DamageWatch::Event&)> seen) : seen_(std::move(seen)) {
-        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { read(); });
+        reader_ = std::thread([this] {
+            while (auto e = watch_.wait_event()) {
+                {
+                    const std::lock_guard lock(mutex_);
+                    arrived_.push_back(*e);
+                }
+                QMetaObject::invokeMethod(&receiver_, [this] { read(); }, Qt::QueuedConnection);
+            }
+        });
+    }
+    ~Watching() {
+        watch_.close_for_reading();
+        reader_.join();
     }
     DamageWatch& watch() { return watch_; }
+    // Hands on every event that has arrived, in order.
     void read() {
-        while (auto e = watch_.poll_event()) seen_(*e);
+        std::vector<DamageWatch::Event> events;
+        {
+            const std::lock_guard lock(mutex_);
+            events.swap(arrived_);
+        }
+        for (const auto& e : events) seen_(e);
     }
 
 private:
     DamageWatch watch_;
-    QSocketNotifier notifier_{watch_.fd(), QSocketNotifier::Read};
     std::function<void(const DamageWatch::Event&)> seen_;
+    QObject receiver_;
+    std::mutex mutex_;
+    std::vector<DamageWatch::Event> arrived_;
+    std::thread reader_;
 };
 
 class ProgramProbe {
@@ -255,6 +279,7 @@ private:
         if (handed_over_) return equals_.seen(e);
         if (e.kind != DamageWatch::Event::damaged || e.window != main_id_) return;
         handed_over_ = true;
+        { char b[100]; std::snprintf(b, 100, "DAMAGE seen; fires_at %.3f at %.3f", std::chrono::duration<double, std::milli>(fires_at_.time_since_epoch()).count(), std::chrono::duration<double, std::milli>(e.at.time_since_epoch()).count()); tlog(b); }
         std::fprintf(out_, "handover_ms %f\n", ms_between(fires_at_, e.at));
         QTimer::singleShot(500, [this] {
             static_cast<numerion::program&>(app_.form(u"program")).Text1.set_Text(expression());
