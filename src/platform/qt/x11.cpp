@@ -18,12 +18,37 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+xcb_atom_t intern_reply(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t a = reply->atom;
     std::free(reply);
+    return a;
+}
+
+xcb_intern_atom_cookie_t intern(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) { return intern_reply(c, intern(c, name)); }
+
+// The atoms every show needs, asked for together once per connection: each
+// answer is a round trip to the server, and a window is shown waiting for them.
+struct Atoms {
+    xcb_atom_t state = XCB_ATOM_NONE, skip_taskbar = XCB_ATOM_NONE, skip_pager = XCB_ATOM_NONE,
+               wm_check = XCB_ATOM_NONE;
+};
+
+const Atoms& atoms(xcb_connection_t* c) {
+    static xcb_connection_t* known = nullptr;
+    static Atoms a;
+    if (known == c) return a;
+    const xcb_intern_atom_cookie_t cookies[] = {intern(c, "_NET_WM_STATE"), intern(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                                intern(c, "_NET_WM_STATE_SKIP_PAGER"),
+                                                intern(c, "_NET_SUPPORTING_WM_CHECK")};
+    a = {intern_reply(c, cookies[0]), intern_reply(c, cookies[1]), intern_reply(c, cookies[2]),
+         intern_reply(c, cookies[3])};
+    known = c;
     return a;
 }
 
@@ -46,16 +71,12 @@ void keep_out_of_taskbar(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const auto w = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> atoms = net_wm_state(c, w, state);
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t a = atom(c, name);
-        bool present = false;
-        for (xcb_atom_t x : atoms) present = present || x == a;
-        if (!present) atoms.push_back(a);
-    }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    // The window is withdrawn, so the state holds nothing a window manager
+    // put there, and Qt adds its own states to these when it maps the window:
+    // written without reading it first, which would be one more round trip.
+    const Atoms& known = atoms(c);
+    const xcb_atom_t state[] = {known.skip_taskbar, known.skip_pager};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, known.state, XCB_ATOM_ATOM, 32, 2, state);
     xcb_flush(c);
 }
 
@@ -64,7 +85,7 @@ bool window_manager_running() {
     if (!c) return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!screen) return false;
-    auto cookie = xcb_get_property(c, 0, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    auto cookie = xcb_get_property(c, 0, screen->root, atoms(c).wm_check, XCB_ATOM_WINDOW, 0, 1);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     if (!reply) return false;
     const bool found = reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) == 4;
@@ -76,7 +97,7 @@ bool has_net_wm_state(QWidget& window, const char* name) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const xcb_atom_t wanted = atom(c, name);
-    for (xcb_atom_t a : net_wm_state(c, static_cast<xcb_window_t>(window.winId()), atom(c, "_NET_WM_STATE")))
+    for (xcb_atom_t a : net_wm_state(c, static_cast<xcb_window_t>(window.winId()), atoms(c).state))
         if (a == wanted) return true;
     return false;
 }
