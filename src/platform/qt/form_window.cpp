@@ -1,5 +1,6 @@
 #include "platform/qt/form_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMouseEvent>
@@ -151,6 +152,24 @@ void FormWindow::show_window() {
     }
     show();
     if (!form_.design().taskbar_only) bring_to_front();
+}
+
+void FormWindow::paint_ahead() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    if (QWindow* native = windowHandle()) {
+        for (QWidget* child : findChildren<QWidget*>())
+            if (child->testAttribute(Qt::WA_SetCursor)) native->setCursor(child->cursor());
+        native->unsetCursor();
+    }
+    // The show paints the whole window again; this touches every page of the
+    // store and every glyph before the user waits for it.
+    if (QBackingStore* store = backingStore()) {
+        store->resize(size());
+        const QRegion all(rect());
+        store->beginPaint(all);
+        render(store->paintDevice(), {}, all);
+        store->endPaint();
+    }
 }
 
 void FormWindow::hide_window() {

@@ -28,6 +28,10 @@ public:
     // withdrawn). A taskbar-only window is mapped as an icon, never on the screen.
     void show_window();
     bool shown() const { return shown_; }
+    // While hidden: paints the window once into its backing store and loads
+    // the pointer shapes of its widgets, so that its first show pays for
+    // neither (new shared memory, glyphs, the cursor theme's files).
+    void paint_ahead();
     void hide_window();
     // A hidden window's pixels (its native window and backing store) are
     // given back; its widgets stay.

@@ -187,6 +187,7 @@ void View::build_ahead(Form& f) {
     FormWindow* w = make_window(f);
     w->winId();
     w->ensurePolished();
+    w->paint_ahead();
 }
 
 bool View::sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls) {
