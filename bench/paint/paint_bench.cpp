@@ -458,7 +458,7 @@ void idle_minute(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(first_frame)->Arg(20)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(handover_and_equals)->Arg(8)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(handover_and_equals)->Arg(16)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(idle_minute)->Arg(60)->ArgName("seconds")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -145,10 +145,13 @@ void View::sync() {
     // to the next never leaves a blank frame.
     FormWindow* shown_now = nullptr;
     std::vector<QPointer<FormWindow>> going;
-    for (auto& [form, d] : dirty) {
-        if (!form->is_shown()) continue;
-        if (sync_form(*form, d.form, d.controls) && !form->design().taskbar_only) shown_now = window_of(*form);
-    }
+    // Windows on the screen first: showing a taskbar-only one asks the server
+    // whether a window manager runs, and the frame need not wait for that answer.
+    for (const bool taskbar_only : {false, true})
+        for (auto& [form, d] : dirty) {
+            if (!form->is_shown() || form->design().taskbar_only != taskbar_only) continue;
+            if (sync_form(*form, d.form, d.controls) && !taskbar_only) shown_now = window_of(*form);
+        }
     for (auto& [form, d] : dirty) {
         if (form->is_shown()) continue;
         FormWindow* w = window_of(*form);
