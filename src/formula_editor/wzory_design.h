@@ -133,18 +133,18 @@ inline Design me(int k) {   // +M1..+M4 and MR1..MR4 disabled; the third row "MR
 }
 inline Design deg(int) {
     return {.name = u"deg", .left = 65, .top = 204, .width = 50, .height = 17, .caption = u"deg",
-            .font = verdana_maly};
+            .font = verdana_maly, .border = false};
 }
 inline const Design grad{.name = u"grad", .left = 116, .top = 204, .width = 50, .height = 17, .caption = u"grad",
-                         .font = verdana_maly};
+                         .font = verdana_maly, .border = false};
 inline const Design rad{.name = u"rad", .left = 167, .top = 204, .width = 50, .height = 17, .caption = u"rad",
-                        .font = verdana_maly};
+                        .font = verdana_maly, .border = false};
 inline Design poprz(int) {
     return {.name = u"poprz", .left = 80, .top = 496, .width = 22, .height = 21, .caption = u"3",
-            .font = {u"Webdings", 12, true}, .enabled = false};
+            .font = {u"Webdings", 12, true}, .enabled = false, .border = false};
 }
 inline const Design nast{.name = u"nast", .left = 160, .top = 496, .width = 22, .height = 21, .caption = u"4",
-                         .font = {u"Webdings", 12, true}, .enabled = false};
+                         .font = {u"Webdings", 12, true}, .enabled = false, .border = false};
 inline Design dp(int) { return {.name = u"dp", .left = 4878, .top = 496, .width = 22, .height = 21}; }
 inline const Design pierwiastek{.name = u"pierwiastek", .left = 596, .top = 440, .width = 22, .height = 19,
                                 .font = verdana_maly, .alignment = platform::align_centre, .enabled = false};

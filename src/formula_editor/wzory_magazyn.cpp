@@ -14,7 +14,8 @@ namespace {
 constexpr platform::Colour czerwony = platform::rgb(255, 0, 0);
 
 const Restyle styl_wzoru{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"ÖP"};
-const Restyle styl_nazwy{{{55, 20}, {120, 16}, {215, 12}, {400, 8}}, u"", true, false};
+const Restyle styl_nazwy{.steps = {{55, 20}, {120, 16}, {215, 12}, {400, 8}}, .symbol_chars = u"", .centred = true,
+                          .per_character = false};
 
 // The category step that leaves the lists as a fresh reading of the own formulas does.
 constexpr int kategoria_wlasnych = 4;

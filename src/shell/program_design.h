@@ -59,7 +59,7 @@ inline const Design o3 = jednostka(u"o3", 150, u"grad", u"jednostka kąta: gradu
 inline const Design o2 = jednostka(u"o2", 230, u"rad", u"jednostka kąta: radian", false);
 inline Design klawisz_kata(const char16_t* name, int left, const char16_t* caption, const char16_t* tooltip) {
     return {.name = name, .left = left, .top = 205, .width = 50, .height = 17, .caption = caption,
-            .tooltip = tooltip, .font = verdana_maly};
+            .tooltip = tooltip, .font = verdana_maly, .border = false};
 }
 inline Design deg(int) { return klawisz_kata(u"deg", 65, u"deg", u"przelicz na: stopnie"); }
 inline const Design grad = klawisz_kata(u"grad", 116, u"grad", u"przelicz na: gradusy");
@@ -144,16 +144,16 @@ inline Design wsx(int k) {
 }
 inline Design poprz(int) {
     return {.name = u"poprz", .left = 80, .top = 496, .width = 22, .height = 21, .caption = u"3",
-            .tooltip = u"poprzednie", .font = {u"Webdings", 12, true}};
+            .tooltip = u"poprzednie", .font = {u"Webdings", 12, true}, .border = false};
 }
 inline const Design nast{.name = u"nast", .left = 160, .top = 496, .width = 22, .height = 21, .caption = u"4",
-                         .tooltip = u"następne", .font = {u"Webdings", 12, true}};
+                         .tooltip = u"następne", .font = {u"Webdings", 12, true}, .border = false};
 inline Design li(int k) {
     const int row = k <= 9 ? 0 : k <= 18 ? 1 : 2;
     const int col = k - 1 - 9 * row;
     return {.name = numbered(u"li", k), .left = 396 + 20 * col, .top = 496 + 20 * row, .width = k == 8 ? 26 : 22,
             .height = 21,
-            .caption = std::u16string(1, static_cast<char16_t>(u'a' + k - 1)), .font = verdana_maly};
+            .caption = std::u16string(1, static_cast<char16_t>(u'a' + k - 1)), .font = verdana_maly, .border = false};
 }
 
 // ---- formula catalog ----

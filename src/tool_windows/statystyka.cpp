@@ -27,7 +27,7 @@ statystyka::statystyka(platform::Application& app)
       Label5(*this, ukryty_tytul(u"Label5")),
       Label6(*this, ukryty_tytul(u"Label6")),
       dodaj(*this, {.name = u"dodaj", .left = 65, .top = 307, .width = 98, .height = 17, .caption = u"dodaj liczbę",
-                    .tooltip = u"dodaj liczbę", .font = wyglad::verdana_maly}) {
+                    .tooltip = u"dodaj liczbę", .font = wyglad::verdana_maly, .border = false}) {
     cy.on(&platform::Button::Click, &statystyka::cy_Click);
     we.on(&platform::Button::Click, &statystyka::we_Click);
     przybl.Click = &statystyka::przybl_Click;

@@ -147,7 +147,7 @@ inline const Design pierwiastek = wylaczony(bez_podpowiedzi(pd::pierwiastek));
 // Angle keys over the left end of the first title, and the angle options above them.
 inline Design klawisz_kata(const char16_t* name, int left, bool enabled) {
     return {.name = name, .left = left, .top = 204, .width = 50, .height = 17, .caption = name,
-            .font = verdana_maly, .enabled = enabled};
+            .font = verdana_maly, .enabled = enabled, .border = false};
 }
 inline const Design Frame1{.name = u"Frame1", .left = 66, .top = 189, .width = 162, .height = 13,
                            .back_colour = pd::jasnoszary, .enabled = false};

@@ -138,11 +138,15 @@ protected:
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
     }
     // A flat face in the design's back colour with a raised edge; the caption
-    // centred on the whole key.
+    // centred on the whole key. A key designed without an edge shows one only
+    // while it is held down, so a press is still seen.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Button));
-        draw_edge(painter, rect(), isDown() ? Edge::pressed : Edge::raised);
+        if (isDown())
+            draw_edge(painter, rect(), Edge::pressed);
+        else if (control().design().border)
+            draw_edge(painter, rect(), Edge::raised);
         painter.setFont(font());
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const int shift = isDown() ? 1 : 0;

@@ -39,6 +39,8 @@ inline const Design root_unicode{.name = u"root_unicode", .left = 60, .top = 300
 inline const Design Label1{.name = u"Label1", .left = 100, .top = 500, .width = 100, .height = 30,
                            .caption = u"etykieta"};
 inline const Design zegar{.name = u"zegar", .interval = 50};
+inline const Design litera{.name = u"litera", .left = 400, .top = 500, .width = 22, .height = 21,
+                           .caption = u"a", .back_colour = rgb(0xB7, 0xB7, 0xB7), .border = false};
 }  // namespace design
 
 class okno : public RoundWindow {
@@ -54,6 +56,7 @@ public:
     RichTextBox Text1{*this, design::Text1};
     Button oblicz{*this, design::oblicz};
     Button koniec{*this, design::koniec};
+    Button litera{*this, design::litera};
     Label root{*this, design::root};
     Label root_unicode{*this, design::root_unicode};
     Label Label1{*this, design::Label1};
@@ -183,6 +186,19 @@ TEST_F(ViewTest, AClickOnAKeyRunsItsHandler) {
     EXPECT_EQ(w.Text1.text_state(), u"=");
     view.sync();
     EXPECT_EQ(text1()->toPlainText(), QStringLiteral("="));
+}
+
+TEST_F(ViewTest, AKeyDesignedFlatShowsAnEdgeOnlyWhileHeldDown) {
+    show();
+    auto* flat = qobject_cast<QPushButton*>(view.widget_of(w.litera));
+    auto* raised = qobject_cast<QPushButton*>(view.widget_of(w.oblicz));
+    ASSERT_NE(flat, nullptr);
+    ASSERT_NE(raised, nullptr);
+    const QColor face(0xB7, 0xB7, 0xB7), white(255, 255, 255);
+    EXPECT_EQ(raised->grab().toImage().pixelColor(0, 0), white) << "a key's raised edge";
+    EXPECT_EQ(flat->grab().toImage().pixelColor(0, 0), face) << "no edge on a flat key";
+    flat->setDown(true);
+    EXPECT_NE(flat->grab().toImage().pixelColor(0, 0), face) << "a held flat key shows it is pressed";
 }
 
 TEST_F(ViewTest, ASymbolRunIsDrawnAsTheRootSign) {
