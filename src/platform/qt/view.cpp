@@ -52,6 +52,8 @@ int key_code(int key) {
     }
 }
 
+constexpr std::int64_t long_wait_ms = 20, early_ms = 5;
+
 std::u16string model_text(const QString& s) { return s.toStdU16String(); }
 
 FormWindow* form_window_of(QObject* o) {
@@ -264,7 +266,10 @@ void View::arm_timer() {
         timer_.stop();
         return;
     }
-    const auto wait = std::max<std::int64_t>(0, *due - app_.now_ms());
+    auto wait = std::max<std::int64_t>(0, *due - app_.now_ms());
+    // A long wait ends a few milliseconds late: it is cut short, and the
+    // short one that follows ends on time.
+    if (wait > long_wait_ms) wait -= early_ms;
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
 }
 
