@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <malloc.h>
 #include <cstdlib>
@@ -86,19 +87,29 @@ void type_10000(benchmark::State& state) {
     Program p;
     const bool each_shown = state.range(0) != 0;
     const std::u16string keys = u"12+34*(5-6)/78^9";
+    // The first and the last thousand keys timed apart: a cost per key that
+    // grows with the text shows as the one well above the other.
+    using Clock = std::chrono::steady_clock;
+    double first_ms = 0, last_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.main().kasujc.set_Value(true);
         p.view->sync();
         p.main().Text1.SetFocus();
         state.ResumeTiming();
+        Clock::time_point mark = Clock::now();
         for (int i = 0; i < 10000; ++i) {
+            if (i == 1000) first_ms = std::chrono::duration<double, std::milli>(Clock::now() - mark).count();
+            if (i == 9000) mark = Clock::now();
             p.main().user_type(&p.main().Text1, keys[static_cast<std::size_t>(i) % keys.size()]);
             if (each_shown) p.view->sync();
         }
+        last_ms = std::chrono::duration<double, std::milli>(Clock::now() - mark).count();
         p.view->sync();
     }
     state.counters["chars"] = static_cast<double>(p.main().Text1.text_state().size());
+    state.counters["first_1000_keys_ms"] = first_ms;
+    state.counters["last_1000_keys_ms"] = last_ms;
 }
 
 long rss_kb() {
