@@ -11,18 +11,52 @@ namespace platform {
 Application::Application(Services services) : services_(services) {}
 Application::~Application() = default;
 
+bool Application::has_name(std::u16string_view name) const {
+    for (auto& f : forms_)
+        if (f->name() == name) return true;
+    for (const AskedLater& later : asked_later_)
+        if (later.name == name) return true;
+    return false;
+}
+
 void Application::adopt(std::unique_ptr<Form> f) {
-    if (find(f->name())) throw std::logic_error("two forms of one name");
+    if (has_name(f->name())) throw std::logic_error("two forms of one name");
     forms_.push_back(std::move(f));
 }
 
-Form* Application::find(std::u16string_view name) const {
+Form* Application::find(std::u16string_view name) {
     for (auto& f : forms_)
         if (f->name() == name) return f.get();
+    for (std::size_t i = 0; i < asked_later_.size(); ++i)
+        if (asked_later_[i].name == name) return make_asked_later(i);
     return nullptr;
 }
 
-Form& Application::form(std::u16string_view name) const {
+Form* Application::make_asked_later(std::size_t i) {
+    // Out of the list first: the new form's constructor may ask for others.
+    const AskedLater later = asked_later_[i];
+    asked_later_.erase(asked_later_.begin() + static_cast<std::ptrdiff_t>(i));
+    std::unique_ptr<Form> f = later.make(*this);
+    if (f->name() != later.name) throw std::logic_error("a form made later under another name");
+    Form* made = f.get();
+    adopt(std::move(f));
+    return made;
+}
+
+bool Application::make_of_type(const std::type_info& type) {
+    for (std::size_t i = 0; i < asked_later_.size(); ++i)
+        if (*asked_later_[i].type == type) return make_asked_later(i) != nullptr;
+    return false;
+}
+
+// Asked for by a base class: only a made form can say what it derives from.
+bool Application::make_all_asked_later() {
+    if (asked_later_.empty()) return false;
+    while (!asked_later_.empty()) make_asked_later(0);
+    return true;
+}
+
+Form& Application::form(std::u16string_view name) {
     if (Form* f = find(name)) return *f;
     throw std::out_of_range("no form of that name");
 }
@@ -45,8 +79,9 @@ void Application::end_program() {
     if (ended_) return;
     ended_ = true;
     popup_ = nullptr;
-    for (auto& f : forms_)
-        if (f->is_shown()) f->Hide();
+    // By index: a Hide runs handlers, which may make a form asked for later.
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+        if (forms_[i]->is_shown()) forms_[i]->Hide();
     if (services_.program_end) services_.program_end->end();
     if (observer_) observer_->program_ended();
     if (depth_ > 0) throw ProgramEnded{};

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,14 +52,26 @@ public:
         adopt(std::move(w));
         return ref;
     }
-    Form* find(std::u16string_view name) const;  // null when there is none
-    Form& form(std::u16string_view name) const;  // throws when there is none
+    // A form made only when something first asks for it by name or by type:
+    // most windows of a run are never opened, and each holds hundreds of
+    // controls. Until then it is simply not loaded.
     template <class W>
-    W& get() const {
-        for (auto& f : forms_)
-            if (auto* w = dynamic_cast<W*>(f.get())) return *w;
+    void add_when_asked(std::u16string name) {
+        if (has_name(name)) throw std::logic_error("two forms of one name");
+        asked_later_.push_back({std::move(name), &typeid(W), [](Application& app) -> std::unique_ptr<Form> {
+                                    return std::make_unique<W>(app);
+                                }});
+    }
+    Form* find(std::u16string_view name);  // null when there is none
+    Form& form(std::u16string_view name);  // throws when there is none
+    template <class W>
+    W& get() {
+        if (W* w = made<W>()) return *w;
+        if (make_of_type(typeid(W)) || make_all_asked_later())
+            if (W* w = made<W>()) return *w;
         throw std::logic_error("no such form");
     }
+    // The forms made so far.
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
     // ---- the dispatcher ----
@@ -109,12 +122,28 @@ public:
     Observer* observer() const { return observer_; }
 
 private:
+    struct AskedLater {
+        std::u16string name;
+        const std::type_info* type;
+        std::unique_ptr<Form> (*make)(Application&);
+    };
+    template <class W>
+    W* made() const {
+        for (auto& f : forms_)
+            if (auto* w = dynamic_cast<W*>(f.get())) return w;
+        return nullptr;
+    }
+    Form* make_asked_later(std::size_t i);
+    bool make_of_type(const std::type_info& type);
+    bool make_all_asked_later();
+    bool has_name(std::u16string_view name) const;
     void adopt(std::unique_ptr<Form> f);
     void note_error(const char* what);
     void outermost_returned();
 
     Services services_;
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<AskedLater> asked_later_;
     std::vector<Timer*> timers_;
     std::vector<std::pair<Form*, unsigned>> deferred_;
     Menu* popup_ = nullptr;

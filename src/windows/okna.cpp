@@ -20,19 +20,20 @@ void dodaj_okna(platform::Application& app) {
     app.add<zmienne_menu>();
     app.add<glowne_menu>();
     app.add<www_menu>();
-    app.add<opis_p>();
-    app.add<pomoc_p>();
-    app.add<autor_p>();
     app.add<program>();
-    app.add<wzory>();
-    app.add<dziel>();
-    app.add<systemy>();
-    app.add<row>();
-    app.add<statystyka>();
-    app.add<lpierwsze>();
-    app.add<kalkulator_maly>();
-    app.add<jednostki>();
-    app.add<wykresy>();
+    // Windows the user opens are made when first asked for.
+    app.add_when_asked<opis_p>(u"opis_p");
+    app.add_when_asked<pomoc_p>(u"pomoc_p");
+    app.add_when_asked<autor_p>(u"autor_p");
+    app.add_when_asked<wzory>(u"wzory");
+    app.add_when_asked<dziel>(u"dziel");
+    app.add_when_asked<systemy>(u"systemy");
+    app.add_when_asked<row>(u"row");
+    app.add_when_asked<statystyka>(u"statystyka");
+    app.add_when_asked<lpierwsze>(u"lpierwsze");
+    app.add_when_asked<kalkulator_maly>(u"kalkulator_maly");
+    app.add_when_asked<jednostki>(u"jednostki");
+    app.add_when_asked<wykresy>(u"wykresy");
 }
 
 }  // namespace numerion
