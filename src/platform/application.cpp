@@ -45,7 +45,10 @@ Form* Application::make_asked_later(std::size_t i) {
 
 bool Application::make_of_type(const std::type_info& type) {
     for (std::size_t i = 0; i < asked_later_.size(); ++i)
-        if (*asked_later_[i].type == type) return make_asked_later(i) != nullptr;
+        if (*asked_later_[i].type == type) {
+            make_asked_later(i);
+            return true;
+        }
     return false;
 }
 
