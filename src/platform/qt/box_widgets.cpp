@@ -1,0 +1,209 @@
+#include "platform/qt/widget_kinds.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/look.h"
+
+namespace platform::qt {
+
+namespace {
+
+bool same_runs(const std::vector<Run>& a, const std::vector<Run>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Run& x, const Run& y) {
+        return x.start == y.start && x.length == y.length && x.font == y.font;
+    });
+}
+
+class TextWidget : public QLineEdit, public ControlWidget {
+public:
+    TextWidget(TextBox& c, QWidget* parent) : QLineEdit(parent), ControlWidget(c), box_(c) {
+        setFrame(false);
+        setTextMargins(edge_width, 0, edge_width, 0);
+        leave_editing_to_the_model(*this);
+        QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(this, &QLineEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool edits_text() const override { return true; }
+
+protected:
+    // The platform's value box: a sunken edge round the field.
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        QPainter painter(this);
+        draw_edge(painter, rect(), Edge::sunken);
+    }
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignVCenter);
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
+        const QString t = shown_text(p.font.name, box_.text_state());
+        if (t != text()) setText(t);
+        int anchor, caret;
+        position_of_selection(box_, anchor, caret);
+        if (anchor == caret) setCursorPosition(caret);
+        else setSelection(anchor, caret - anchor);
+    }
+
+private:
+    void report() { report_caret(*this, box_); }
+    TextBox& box_;
+};
+
+class RichWidget : public QTextEdit, public ControlWidget {
+public:
+    RichWidget(RichTextBox& c, QWidget* parent) : QTextEdit(parent), ControlWidget(c), box_(c) {
+        setUndoRedoEnabled(false);
+        leave_editing_to_the_model(*this);
+        setFrameShape(QFrame::NoFrame);
+        // The boxes have no scroll bars: the caret scrolls the text, as in a one-line list box.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAcceptRichText(false);
+        QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool edits_text() const override { return true; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
+        std::vector<Run> runs = box_.runs();
+        const QString shown = shown_rich_text(box_.text_state(), runs);
+        if (shown != shown_ || !same_runs(runs, runs_)) {
+            update_document(shown, runs);
+            shown_ = shown;
+            runs_ = std::move(runs);
+        }
+        if (box_.alignment_state() != alignment_) {
+            alignment_ = box_.alignment_state();
+            QTextBlockFormat b;
+            b.setAlignment(qt_alignment(alignment_));
+            QTextCursor all(document());
+            all.select(QTextCursor::Document);
+            all.mergeBlockFormat(b);
+        }
+        const int anchor = box_.caret_state() == box_.sel_start_state()
+                               ? box_.sel_start_state() + box_.sel_length_state()
+                               : box_.sel_start_state();
+        const int caret = box_.caret_state();
+        QTextCursor cur = textCursor();
+        if (cur.anchor() != anchor || cur.position() != caret) {
+            cur.setPosition(anchor);
+            cur.setPosition(caret, QTextCursor::KeepAnchor);
+            setTextCursor(cur);
+        }
+        // What typing at the caret gets, so the caret has the right height.
+        const Font insertion = box_.insertion_font();
+        if (!(insertion == insertion_)) {
+            insertion_ = insertion;
+            QTextCharFormat f;
+            f.setFont(qt_font(insertion));
+            setCurrentCharFormat(f);
+        }
+    }
+
+private:
+    static QString shown_rich_text(const std::u16string& text, const std::vector<Run>& runs) {
+        QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        for (const Run& r : runs) {
+            const SignFont sf = sign_font(r.font.name);
+            if (sf == SignFont::none) continue;
+            for (int i = r.start; i < r.start + r.length; ++i) s[i] = QChar(shown_char(sf, s[i].unicode()));
+        }
+        return s;
+    }
+    static QTextCharFormat char_format(const Font& font) {
+        QTextCharFormat f;
+        f.setFont(qt_font(font));
+        return f;
+    }
+    // Touches only what changed, so a long text costs little per key: the
+    // edited stretch of text, then the characters whose format changed.
+    void update_document(const QString& shown, const std::vector<Run>& runs) {
+        const qsizetype old_n = shown_.size(), new_n = shown.size();
+        qsizetype head = 0;
+        while (head < old_n && head < new_n && shown_[head] == shown[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < old_n - head && tail < new_n - head && shown_[old_n - 1 - tail] == shown[new_n - 1 - tail]) ++tail;
+        QTextCursor cur(document());
+        cur.beginEditBlock();
+        if (head != old_n || head != new_n) {
+            cur.setPosition(static_cast<int>(head));
+            cur.setPosition(static_cast<int>(old_n - tail), QTextCursor::KeepAnchor);
+            cur.insertText(shown.mid(head, new_n - head - tail));
+        }
+        // The old formats where the text was kept, at their new places; the
+        // edited stretch has none.
+        std::vector<Run> kept;
+        const int edit_end = static_cast<int>(new_n - tail), shift = static_cast<int>(new_n - old_n);
+        for (const Run& r : runs_) {
+            const int a = r.start, b = r.start + r.length;
+            if (a < head) kept.push_back({a, std::min<int>(b, static_cast<int>(head)) - a, r.font});
+            const int ta = std::max<int>(a, static_cast<int>(old_n - tail));
+            if (b > ta) kept.push_back({ta + shift, b - ta, r.font});
+        }
+        std::size_t k = 0;
+        for (const Run& r : runs) {
+            int at = r.start;
+            const int end = r.start + r.length;
+            while (at < end) {
+                while (k < kept.size() && kept[k].start + kept[k].length <= at) ++k;
+                int next;
+                bool same;
+                if (k < kept.size() && kept[k].start <= at) {
+                    next = std::min(end, kept[k].start + kept[k].length);
+                    same = kept[k].font == r.font;
+                } else {
+                    next = k < kept.size() ? std::min(end, kept[k].start) : end;
+                    same = false;
+                }
+                if (!same || (at < edit_end && next > head)) {
+                    cur.setPosition(at);
+                    cur.setPosition(next, QTextCursor::KeepAnchor);
+                    cur.setCharFormat(char_format(r.font));
+                }
+                at = next;
+            }
+        }
+        cur.endEditBlock();
+    }
+    void report() {
+        const QTextCursor c = textCursor();
+        box_.user_select(c.anchor(), c.position() - c.anchor());
+    }
+    RichTextBox& box_;
+    QString shown_;
+    std::vector<Run> runs_;
+    int alignment_ = -1;
+    Font insertion_{u"", -1, false};
+};
+
+}  // namespace
+
+void report_caret(QLineEdit& e, EditBase& box) {
+    if (!e.hasFocus()) return;   // only the user's own caret moves
+    if (e.hasSelectedText())
+        box.user_select(e.selectionStart(), static_cast<int>(e.selectedText().size()));
+    else
+        box.user_select(e.cursorPosition(), 0);
+}
+
+void leave_editing_to_the_model(QWidget& w) {
+    w.setFocusPolicy(Qt::ClickFocus);
+    w.setContextMenuPolicy(Qt::NoContextMenu);
+    w.setAcceptDrops(false);
+}
+
+ControlWidget* make_text_widget(TextBox& c, QWidget* parent) { return new TextWidget(c, parent); }
+ControlWidget* make_rich_widget(RichTextBox& c, QWidget* parent) { return new RichWidget(c, parent); }
+
+}  // namespace platform::qt

@@ -1,0 +1,225 @@
+#include "platform/qt/widget_kinds.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "platform/qt/look.h"
+
+namespace platform::qt {
+
+namespace {
+
+// ---- labels and frames ----
+class LabelWidget : public QLabel, public ControlWidget {
+public:
+    LabelWidget(Control& c, QWidget* parent) : QLabel(parent), ControlWidget(c) {
+        setWordWrap(true);
+        if (c.kind() == ControlKind::frame) setFrameShape(QFrame::Box);
+    }
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            const QString text = shown(p);
+            setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
+            setText(breaking_only_at_blanks(text));
+            prepare_caption();
+        }
+        if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
+        if (colours_changed(p, was, all)) {
+            setAutoFillBackground(p.back_colour != default_colour);
+            set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+        }
+    }
+    // A caption on one line is drawn from its prepared layout, with the
+    // pixels QLabel gives it; anything else QLabel draws itself.
+    void paintEvent(QPaintEvent* e) override {
+        if (!one_line_ || !isEnabled()) return QLabel::paintEvent(e);
+        QPainter painter(this);
+        QStyleOption opt;
+        opt.initFrom(this);
+        painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
+        painter.setFont(font());
+        caption_.draw(painter, contentsRect(), alignment());
+    }
+    // A press on a label is the label's, never the window's background.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    // Plain text that fits on one line of a label without a frame, where the
+    // layout QLabel would make is a single line at the top.
+    void prepare_caption() {
+        const QString t = text();
+        one_line_ = frameWidth() == 0 && !t.isEmpty() && !Qt::mightBeRichText(t) && !t.contains(QLatin1Char('\n')) &&
+                    !t.front().isSpace() && !t.back().isSpace();
+        if (!one_line_) return;
+        caption_.prepare(t, font());
+        one_line_ = caption_.width() <= contentsRect().width();
+    }
+    PreparedCaption caption_;
+    bool one_line_ = false;
+};
+
+// ---- keys ----
+class ButtonWidget : public QPushButton, public ControlWidget {
+public:
+    ButtonWidget(Control& c, QWidget* parent) : QPushButton(parent), ControlWidget(c) {
+        // A focused key would also be clicked by Space and Enter.
+        setFocusPolicy(Qt::NoFocus);
+        QObject::connect(this, &QPushButton::clicked, [&c] { c.user_click(); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            const QString text = shown(p);
+            setFont(fitted_font(qt_font(p.font), text, p.width - 2 * edge_width - 2));
+            setText(text);
+            // One line: line breaks would show as blanks.
+            QString line = text;
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            caption_.prepare(line, font());
+        }
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::ButtonText, QPalette::Button);
+    }
+    // A flat face in the design's back colour with a raised edge; the caption
+    // centred on the whole key. A key designed without an edge shows one only
+    // while it is held down, so a press is still seen.
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        if (isDown())
+            draw_edge(painter, rect(), Edge::pressed);
+        else if (control().design().border)
+            draw_edge(painter, rect(), Edge::raised);
+        painter.setFont(font());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const int shift = isDown() ? 1 : 0;
+        caption_.draw(painter, rect().translated(shift, shift), Qt::AlignCenter);
+    }
+
+private:
+    PreparedCaption caption_;
+};
+
+class OptionWidget : public QRadioButton, public ControlWidget {
+public:
+    OptionWidget(OptionButton& c, QWidget* parent) : QRadioButton(parent), ControlWidget(c), option_(c) {
+        setAutoExclusive(false);  // the model keeps the group
+        setFocusPolicy(Qt::NoFocus);
+        setBackgroundRole(QPalette::Window);
+        setAutoFillBackground(true);
+        QObject::connect(this, &QRadioButton::clicked, [this] {
+            option_.user_click();
+            // The model decides; show its value, not Qt's toggle.
+            const QSignalBlocker b(this);
+            setChecked(option_.value_state());
+        });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (caption_changed(p, was, all)) {
+            setFont(qt_font(p.font));
+            setText(shown(p));
+        }
+        if (isChecked() != option_.value_state()) setChecked(option_.value_state());
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::WindowText, QPalette::Window);
+    }
+
+private:
+    OptionButton& option_;
+};
+
+// ---- pictures and lines ----
+class PictureWidget : public QWidget, public ControlWidget {
+public:
+    PictureWidget(PictureBox& c, QWidget* parent, const PicturePainter& pictures)
+        : QWidget(parent), ControlWidget(c), picture_(c), pictures_(pictures) {}
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        const auto& r = picture_.region();
+        const QRegion mask = r ? QRegion(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
+                                         QRegion::Ellipse)
+                               : QRegion();
+        if (mask != this->mask()) mask.isEmpty() ? clearMask() : setMask(mask);
+        if (colours_changed(p, was, all)) update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Props& p = control().props();
+        if (p.back_colour != default_colour) painter.fillRect(rect(), qt_colour(p.back_colour));
+        if (pictures_) pictures_(painter, rect(), picture_.picture());
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    PictureBox& picture_;
+    const PicturePainter& pictures_;
+};
+
+// A line covers its bounding box and lets the mouse through to what lies below.
+class LineWidget : public QWidget, public ControlWidget {
+public:
+    LineWidget(LineShape& c, QWidget* parent) : QWidget(parent), ControlWidget(c), line_(c) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QWidget* widget() override { return this; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        const auto e = line_.ends_state();
+        const bool moved = all || e.x1 != ends_.x1 || e.y1 != ends_.y1 || e.x2 != ends_.x2 || e.y2 != ends_.y2;
+        if (moved) {
+            ends_ = e;
+            const int w = std::max(1, line_.design().border_width);
+            setGeometry(QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
+                              QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
+                            .adjusted(0, 0, w, w));
+        }
+        if (moved || colours_changed(p, was, all)) update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        const auto e = line_.ends_state();
+        const Props& p = control().props();
+        QPainter painter(this);
+        QPen pen(p.fore_colour == default_colour ? QColor(Qt::black) : qt_colour(p.fore_colour));
+        pen.setWidth(std::max(1, line_.design().border_width));
+        painter.setPen(pen);
+        const QPoint o = geometry().topLeft();
+        painter.drawLine(QPoint(e.x1, e.y1) - o, QPoint(e.x2, e.y2) - o);
+    }
+
+private:
+    LineShape& line_;
+    LineShape::Ends ends_{};
+};
+
+}  // namespace
+
+ControlWidget* make_label_widget(Control& c, QWidget* parent) { return new LabelWidget(c, parent); }
+ControlWidget* make_button_widget(Control& c, QWidget* parent) { return new ButtonWidget(c, parent); }
+ControlWidget* make_option_widget(OptionButton& c, QWidget* parent) { return new OptionWidget(c, parent); }
+ControlWidget* make_picture_widget(PictureBox& c, QWidget* parent, const PicturePainter& pictures) {
+    return new PictureWidget(c, parent, pictures);
+}
+ControlWidget* make_line_widget(LineShape& c, QWidget* parent) { return new LineWidget(c, parent); }
+
+}  // namespace platform::qt

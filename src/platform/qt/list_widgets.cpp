@@ -1,0 +1,91 @@
+#include "platform/qt/widget_kinds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "platform/qt/item_model.h"
+#include "platform/qt/look.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Both list kinds show their items through an ItemModel over the forms
+// model's list: a history of thousands of entries costs the same per "=" as
+// an empty one.
+
+class ComboWidget : public QComboBox, public ControlWidget {
+public:
+    ComboWidget(ComboBox& c, QWidget* parent) : QComboBox(parent), ControlWidget(c), combo_(c) {
+        setEditable(true);
+        setFocusPolicy(Qt::ClickFocus);
+        setInsertPolicy(QComboBox::NoInsert);
+        setModel(&items_);
+        leave_editing_to_the_model(*lineEdit());
+        // The widget never edits by itself, so nothing would ever be completed.
+        lineEdit()->setCompleter(nullptr);
+        // A pick of the item already chosen is a click too.
+        QObject::connect(this, &QComboBox::activated, [this](int i) { combo_.user_pick(i); });
+        QObject::connect(lineEdit(), &QLineEdit::cursorPositionChanged, [this] { report(); });
+        QObject::connect(lineEdit(), &QLineEdit::selectionChanged, [this] { report(); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+    bool edits_text() const override { return true; }
+
+protected:
+    // A closed list changes only by a pick from the open list, which the model sees.
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        // the edit part is a child: its signals are not blocked with the combo's
+        const QSignalBlocker edit_blocked(lineEdit());
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
+        items_.follow(p.font.name);
+        if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
+        const QString t = shown_text(p.font.name, combo_.text_state());
+        if (t != lineEdit()->text()) lineEdit()->setText(t);
+        int anchor, caret;
+        position_of_selection(combo_, anchor, caret);
+        if (anchor == caret) lineEdit()->setCursorPosition(caret);
+        else lineEdit()->setSelection(anchor, caret - anchor);
+    }
+
+private:
+    void report() { report_caret(*lineEdit(), combo_); }
+    ComboBox& combo_;
+    ItemModel items_{combo_.item_list_state(), this};
+};
+
+class ListWidget : public QListView, public ControlWidget {
+public:
+    ListWidget(ListBox& c, QWidget* parent) : QListView(parent), ControlWidget(c), list_(c) {
+        setModel(&items_);
+        QObject::connect(this, &QListView::clicked, [this](const QModelIndex& i) { list_.user_pick(i.row()); });
+    }
+    QWidget* widget() override { return this; }
+    bool clicks_itself() const override { return true; }
+
+protected:
+    void sync_kind(const Props& p, const Props& was, bool all) override {
+        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
+        items_.follow(p.font.name);
+        if (currentIndex().row() != list_.list_index_state()) setCurrentIndex(items_.index(list_.list_index_state()));
+    }
+
+private:
+    ListBox& list_;
+    ItemModel items_{list_.item_list_state(), this};
+};
+
+}  // namespace
+
+ControlWidget* make_combo_widget(ComboBox& c, QWidget* parent) { return new ComboWidget(c, parent); }
+ControlWidget* make_list_widget(ListBox& c, QWidget* parent) { return new ListWidget(c, parent); }
+
+
+}  // namespace platform::qt

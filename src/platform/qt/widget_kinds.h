@@ -1,0 +1,54 @@
+#pragma once
+// What the widget kinds share inside the view: the factories the view calls,
+// and the small comparisons every kind's sync makes.
+#include <QString>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/widgets.h"
+
+class QLineEdit;
+
+namespace platform::qt {
+
+ControlWidget* make_label_widget(Control& c, QWidget* parent);
+ControlWidget* make_button_widget(Control& c, QWidget* parent);
+ControlWidget* make_option_widget(OptionButton& c, QWidget* parent);
+ControlWidget* make_picture_widget(PictureBox& c, QWidget* parent, const PicturePainter& pictures);
+ControlWidget* make_line_widget(LineShape& c, QWidget* parent);
+ControlWidget* make_text_widget(TextBox& c, QWidget* parent);
+ControlWidget* make_rich_widget(RichTextBox& c, QWidget* parent);
+ControlWidget* make_combo_widget(ComboBox& c, QWidget* parent);
+ControlWidget* make_list_widget(ListBox& c, QWidget* parent);
+
+// Every edit reaches the model through the view's key routing; a box widget
+// only reports where the user put the caret or the selection.
+void report_caret(QLineEdit& e, EditBase& box);
+// A box takes the keys only when the model says so, and no edit reaches it but
+// through the model: no context menu, no drops.
+void leave_editing_to_the_model(QWidget& w);
+
+inline Qt::Alignment qt_alignment(int a) {
+    switch (a) {
+    case align_right: return Qt::AlignRight;
+    case align_centre: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+inline QString shown(const Props& p) { return shown_text(p.font.name, p.caption); }
+
+// What a caption's look depends on: its text, its font and the room it has.
+inline bool caption_changed(const Props& p, const Props& was, bool all) {
+    return all || p.caption != was.caption || !(p.font == was.font) || p.width != was.width;
+}
+inline bool colours_changed(const Props& p, const Props& was, bool all) {
+    return all || p.fore_colour != was.fore_colour || p.back_colour != was.back_colour;
+}
+inline bool font_changed(const Props& p, const Props& was, bool all) { return all || !(p.font == was.font); }
+
+inline void position_of_selection(const EditBase& e, int& anchor, int& caret) {
+    anchor = e.sel_start_state();
+    caret = anchor + e.sel_length_state();
+}
+
+}  // namespace platform::qt
