@@ -38,7 +38,6 @@
 #include "app/art.h"
 #include "app/start.h"
 #include "damage.h"
-#include "/tmp/tlog.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/services.h"
 #include "shell/program.h"
@@ -279,7 +278,6 @@ private:
         if (handed_over_) return equals_.seen(e);
         if (e.kind != DamageWatch::Event::damaged || e.window != main_id_) return;
         handed_over_ = true;
-        { char b[100]; std::snprintf(b, 100, "DAMAGE seen; fires_at %.3f at %.3f", std::chrono::duration<double, std::milli>(fires_at_.time_since_epoch()).count(), std::chrono::duration<double, std::milli>(e.at.time_since_epoch()).count()); tlog(b); }
         std::fprintf(out_, "handover_ms %f\n", ms_between(fires_at_, e.at));
         QTimer::singleShot(500, [this] {
             static_cast<numerion::program&>(app_.form(u"program")).Text1.set_Text(expression());
