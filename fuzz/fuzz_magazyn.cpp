@@ -1,8 +1,9 @@
-// The own-formula store on a filesystem in memory, with a fuzzed pair, entry and fault: one
-// call fails, or the process is cut at one call and the next run reads the pair. A failure
-// leaves every byte and mode of both files as they were, a success leaves exactly the
-// pair a faultless run gives, a crash leaves the old pair or the new one, and nothing is
-// left over.
+// The own-formula store on a filesystem in memory, with a fuzzed pair, entry, size limit and
+// fault: one call fails, or the process is cut at one call and the next run reads the pair. A
+// failure leaves every byte and mode of both files as they were, a success leaves exactly the
+// pair a faultless run gives, a crash leaves the old pair or the new one, and nothing is left
+// over. A save never leaves a file that the limit makes unreadable; the limit is made small,
+// so that the files reach it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -50,6 +51,7 @@ std::optional<PlikiWPamieci::Plik> fuzzowany_plik(FuzzedDataProvider& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider d(data, size);
+    const std::size_t granica = d.ConsumeBool() ? najwiekszy_plik : d.ConsumeIntegralInRange<std::size_t>(0, 160);
     const StanPary przed{fuzzowany_plik(d), fuzzowany_plik(d)};
     enum { zapis, czyszczenie, odczyt_pary, odczyt_listy };
     const int operacja = d.ConsumeIntegralInRange(0, 3);
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int krok = d.ConsumeIntegralInRange(0, 80);   // 0: no fault
 
     auto ustaw = [&](PlikiWPamieci& fs) {
+        fs.granica = granica;
         if (przed.nazwy) fs.dodaj(para.nazwy, przed.nazwy->bajty, przed.nazwy->tryb);
         if (przed.tresci) fs.dodaj(para.tresci, przed.tresci->bajty, przed.tresci->tryb);
     };
@@ -80,11 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool udany = wykonaj(wzorzec);
     const StanPary nowy = stan(wzorzec);
     bez_pozostalosci(wzorzec);
-    if (operacja >= odczyt_pary) sprawdz(rowne(nowy, przed));
+    if (operacja >= odczyt_pary || !udany) sprawdz(rowne(nowy, przed));
     if (udany && operacja == zapis) {
         sprawdz(linie(nowy.nazwy->bajty).size() == linie(nowy.tresci->bajty).size());
+        sprawdz(nowy.nazwy->bajty.size() <= granica && nowy.tresci->bajty.size() <= granica);
         WczytanaPara wczytana = wczytaj_pare(wzorzec, para);
         sprawdz(wczytana.tresci && wczytana.nazwy.size() == wczytana.tresci->size());
+        sprawdz(!wczytana.nazwy.empty());
         sprawdz(wczytana.nazwy.back() == bez_znakow_sterujacych(nazwa));
         sprawdz(wczytana.tresci->back() == bez_znakow_sterujacych(tresc));
     }

@@ -16,7 +16,8 @@ std::optional<std::string> zakodowane(std::u16string_view tekst) {
 
 std::vector<std::u16string> zdekodowane(std::string_view bajty) {
     std::vector<std::u16string> pozycje;
-    for (std::string_view linia : linie(bajty)) pozycje.push_back(cp1250::decode(linia));
+    pozycje.reserve(policz_linie(bajty));
+    dla_kazdej_linii(bajty, [&](std::string_view linia) { pozycje.push_back(cp1250::decode(linia)); });
     return pozycje;
 }
 
@@ -35,16 +36,14 @@ std::optional<Para> para_pliku(const std::string& plik) {
 
 std::vector<std::string_view> linie(std::string_view bajty) {
     std::vector<std::string_view> wynik;
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i < bajty.size(); ++i) {
-        char c = bajty[i];
-        if (c != '\r' && c != '\n') continue;
-        wynik.push_back(bajty.substr(poczatek, i - poczatek));
-        if (c == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n') ++i;
-        poczatek = i + 1;
-    }
-    if (poczatek < bajty.size()) wynik.push_back(bajty.substr(poczatek));
+    dla_kazdej_linii(bajty, [&](std::string_view linia) { wynik.push_back(linia); });
     return wynik;
+}
+
+std::size_t policz_linie(std::string_view bajty) {
+    std::size_t ile = 0;
+    dla_kazdej_linii(bajty, [&](std::string_view) { ++ile; });
+    return ile;
 }
 
 std::u16string bez_znakow_sterujacych(std::u16string_view tekst) {
@@ -58,13 +57,13 @@ std::u16string bez_znakow_sterujacych(std::u16string_view tekst) {
 }
 
 std::string z_dopisanym(std::string_view stare, std::string_view wpis, std::size_t puste) {
-    const std::vector<std::string_view> stare_linie = linie(stare);
     std::string wynik;
-    wynik.reserve(stare.size() + stare_linie.size() + (puste + 1) * koniec_linii.size() + wpis.size());
-    for (std::string_view linia : stare_linie) {
+    // Room for every old line end growing to CR LF.
+    wynik.reserve(2 * stare.size() + (puste + 1) * koniec_linii.size() + wpis.size());
+    dla_kazdej_linii(stare, [&](std::string_view linia) {
         wynik.append(linia);
         wynik.append(koniec_linii);
-    }
+    });
     for (std::size_t i = 0; i < puste; ++i) wynik.append(koniec_linii);
     wynik.append(wpis);
     wynik.append(koniec_linii);
@@ -113,8 +112,8 @@ bool dopisz_do_pliku(SystemPlikow& pliki, const ParaPlikow& para, std::u16string
         const Para p{para.nazwy, para.tresci};
         return zmien_pare(pliki, p, KolejnoscZmiany::nazwy_najpierw,
                           [&](const Odczyt (&stare)[2], std::string (&nowe)[2]) {
-                              const std::size_t ile[2] = {linie(stare[0].bajty).size(),
-                                                          linie(stare[1].bajty).size()};
+                              const std::size_t ile[2] = {policz_linie(stare[0].bajty),
+                                                          policz_linie(stare[1].bajty)};
                               const std::size_t wiecej = std::max(ile[0], ile[1]);
                               // An out-of-step pair is evened out first, so the new name
                               // and body share one line number.

@@ -3,6 +3,8 @@
 // by CR LF, paired by line number. A save and a clear each change both files as one step,
 // or neither, also against another copy of the program and across a crash (see
 // zmiana_pary.h). No exception leaves these functions.
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,15 +46,43 @@ WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 
 // Appends the name to the names file and the body to the bodies file, as one change. When
 // one file has more lines than the other, the shorter one first gets empty lines, so that
-// the new name and body share a line number. False when it could not; both files are then
-// as they were.
+// the new name and body share a line number. False when it could not, or when either file
+// would grow past the size a reading takes; both files are then as they were.
 bool dopisz_do_pliku(SystemPlikow& pliki, const ParaPlikow& para, std::u16string_view nazwa,
                      std::u16string_view tresc) noexcept;
 // Empties both files (creating them when missing), as one change.
 bool wyczysc_pliki(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 
 // The byte-level pieces, for the store and its tests.
+// Calls `f` with every line, without its end: CR LF, LF and a lone CR each end one, and a
+// last line without an end is still a line.
+template <class F>
+void dla_kazdej_linii(std::string_view bajty, F&& f) {
+    // The next CR and the next LF are each found by a scan that runs over the whole text
+    // once, so a file at the size limit costs little per byte.
+    const char* const poczatek_tekstu = bajty.data();
+    const char* const koniec = poczatek_tekstu + bajty.size();
+    auto szukaj = [&](const char* od, char znak) {
+        const void* p = od < koniec ? std::memchr(od, znak, std::size_t(koniec - od)) : nullptr;
+        return p ? static_cast<const char*>(p) : koniec;
+    };
+    const char* poczatek = poczatek_tekstu;
+    const char* cr = szukaj(poczatek, '\r');
+    const char* lf = szukaj(poczatek, '\n');
+    while (poczatek < koniec) {
+        const char* konczy = std::min(cr, lf);
+        if (konczy == koniec) {
+            f(std::string_view(poczatek, std::size_t(koniec - poczatek)));
+            return;
+        }
+        f(std::string_view(poczatek, std::size_t(konczy - poczatek)));
+        poczatek = konczy + (konczy == cr && lf != koniec && lf == cr + 1 ? 2 : 1);
+        if (cr < poczatek) cr = szukaj(poczatek, '\r');
+        if (lf < poczatek) lf = szukaj(poczatek, '\n');
+    }
+}
 std::vector<std::string_view> linie(std::string_view bajty);
+std::size_t policz_linie(std::string_view bajty);
 std::u16string bez_znakow_sterujacych(std::u16string_view tekst);
 // The file's bytes after appending one encoded entry: every old line, `puste` empty lines,
 // then the entry, each ended by CR LF.

@@ -22,7 +22,7 @@ struct Wpis {
 struct Odczyt {
     std::string bajty;
     bool kompletny = false;  // false: not a readable regular file, or a read failed part way
-    bool za_duzy = false;    // larger than najwiekszy_plik: nothing was read
+    bool za_duzy = false;    // larger than najwiekszy(): nothing was read
 };
 
 enum class Blokada { wspolna, wylaczna };
@@ -32,7 +32,10 @@ public:
     virtual ~SystemPlikow() = default;
     // What stands at a path. A symbolic link is followed; one that leads nowhere is "inny".
     virtual Wpis opisz(const std::string& sciezka) = 0;
-    // Reads a regular file of at most najwiekszy_plik bytes; anything else is refused without
+    // The largest file that is read: a larger one is unusable, and no change writes one.
+    // Tests make it small, to reach it at once.
+    virtual std::size_t najwiekszy() const { return najwiekszy_plik; }
+    // Reads a regular file of at most najwiekszy() bytes; anything else is refused without
     // waiting (a FIFO included).
     virtual Odczyt czytaj(const std::string& sciezka) = 0;
     // Creates a new file at exactly this path (never over anything that stands there) with
@@ -48,7 +51,7 @@ public:
     // Makes the names in a directory durable (after creating, renaming or removing).
     virtual bool synchronizuj_katalog(const std::string& katalog) = 0;
     // An advisory lock on the file at the path (created if missing; it must be a regular
-    // file), waited for at most `czekaj`. A handle to release it, or nothing.
+    // file, not a link), waited for at most `czekaj`. A handle to release it, or nothing.
     virtual std::optional<int> zablokuj(const std::string& sciezka, Blokada rodzaj,
                                         std::chrono::milliseconds czekaj) = 0;
     virtual void odblokuj(int uchwyt) = 0;

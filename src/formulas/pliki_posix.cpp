@@ -81,7 +81,7 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
     if (fd.get() < 0) return odczyt;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return odczyt;
-    if (std::size_t(st.st_size) > najwiekszy_plik) {
+    if (std::size_t(st.st_size) > najwiekszy()) {
         odczyt.za_duzy = true;
         return odczyt;
     }
@@ -92,7 +92,7 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return odczyt;
         if (n == 0) break;
-        if (odczyt.bajty.size() + std::size_t(n) > najwiekszy_plik) {   // it grew meanwhile
+        if (odczyt.bajty.size() + std::size_t(n) > najwiekszy()) {   // it grew meanwhile
             odczyt.bajty.clear();
             odczyt.za_duzy = true;
             return odczyt;
@@ -143,10 +143,11 @@ bool PlikiPosix::synchronizuj_katalog(const std::string& katalog) {
 
 std::optional<int> PlikiPosix::zablokuj(const std::string& sciezka, Blokada rodzaj,
                                         std::chrono::milliseconds czekaj) {
-    int otwarty = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    // A link is never followed: a dangling one would make us create whatever it names.
+    int otwarty = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     // In a directory we may not write, an existing lock file still opens for reading, and
     // flock needs no more.
-    if (otwarty < 0) otwarty = ::open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (otwarty < 0) otwarty = ::open(sciezka.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     Deskryptor fd(otwarty);
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

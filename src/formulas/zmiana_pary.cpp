@@ -246,6 +246,9 @@ bool zmien_pare(SystemPlikow& pliki, const Para& para, KolejnoscZmiany kolejnosc
             if (!stare[i].kompletny) return false;
         }
         nowe(stare, bajty);
+        // A file the next reading would refuse would take every formula with it.
+        for (const std::string& b : bajty)
+            if (b.size() > pliki.najwiekszy()) return false;
     }
     const std::string nowe_pliki{cele->c[0].istnial ? '0' : '1', cele->c[1].istnial ? '0' : '1'};
     const std::vector<std::string> dotkniete = katalogi(*cele, z);

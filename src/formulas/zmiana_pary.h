@@ -61,7 +61,8 @@ using NowePliki = std::function<void(const Odczyt (&stare)[2], std::string (&now
 // Replaces both files of the pair as one change: with what `nowe` computes from their
 // complete old contents, or, with no `nowe`, with empty files (reading nothing). Existing
 // files must be regular and owner-writable by their mode bits; a replacement keeps the old
-// mode & 0777. False when it could not, and both files are then as they were.
+// mode & 0777. A new file larger than pliki.najwiekszy(), which no reading would take, is
+// not written. False when it could not, and both files are then as they were.
 bool zmien_pare(SystemPlikow& pliki, const Para& para, KolejnoscZmiany kolejnosc,
                 const NowePliki& nowe);
 

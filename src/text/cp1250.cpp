@@ -48,9 +48,14 @@ std::optional<std::string> encode(std::u16string_view text) {
 }
 
 std::u16string decode(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char b : bytes) out.push_back(to_unicode(static_cast<std::uint8_t>(b)));
+    // A whole table and no growth in the loop: a pair at its size limit decodes 32 MiB.
+    static constexpr auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (std::size_t b = 0; b < t.size(); ++b) t[b] = b < 0x80 ? char16_t(b) : upper_half[b - 0x80];
+        return t;
+    }();
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = table[static_cast<std::uint8_t>(bytes[i])];
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "edytor.h"
+#include "formulas/pliki.h"
 
 namespace numerion::test {
 namespace {
@@ -108,6 +109,38 @@ TEST_F(Magazyn, AFailedSaveShowsItsMessageChangesNeitherFileAndTheNextSaveEmptie
     EXPECT_EQ(komunikat_edytora(), "");
     EXPECT_EQ(plik("nazwy.txt"), nazwy + "si\xf3" "demka\r\n");
     EXPECT_EQ(plik("wzory.txt"), tresci + "7\r\n");
+}
+
+// A save that would take a file past the store's size limit fails as any other: the files
+// stay as they were, and the formulas saved before are still listed.
+TEST_F(Magazyn, ASaveThatWouldPassTheSizeLimitFailsAndKeepsTheEarlierFormulas) {
+    wzory& w = e();
+    const std::string duzy(formulas::najwiekszy_plik - 22, 'n');   // 20 bytes short, with CR LF
+    for (const char* plik_duzy : {"nazwy.txt", "wzory.txt"}) {
+        SCOPED_TRACE(plik_duzy);
+        const bool nazwy_duze = std::string(plik_duzy) == "nazwy.txt";
+        KatalogRoboczy::zapisz("nazwy.txt", nazwy_duze ? duzy + "\r\n" : "pole\r\n");
+        KatalogRoboczy::zapisz("wzory.txt", nazwy_duze ? "a*b\r\n" : duzy + "\r\n");
+        const std::string nazwy = plik("nazwy.txt"), tresci = plik("wzory.txt");
+        // 26 characters typed where the file is large: with CR LF, more than the 20 bytes left.
+        ustaw(w.Text2, nazwy_duze ? "abcdefghijklmnopqrstuvwxyz" : "x", 0);
+        ustaw(w.Text1, nazwy_duze ? "1" : "12345678901234567890123456", 0);
+        drive.click(w.zapisz);
+        EXPECT_EQ(komunikat_edytora(), "BŁĄD: Nie można zapisać wzoru");
+        EXPECT_EQ(w.blad.ForeColor(), platform::rgb(255, 0, 0));
+        EXPECT_TRUE(plik("nazwy.txt") == nazwy);
+        EXPECT_TRUE(plik("wzory.txt") == tresci);
+        drive.click(w.odswiez);
+        EXPECT_EQ(w.wzory2.ListCount(), 1);
+        EXPECT_EQ(w.wzor.ListCount(), 1);
+        // A short one still fits.
+        ustaw(w.Text2, "b", 0);
+        ustaw(w.Text1, "2", 0);
+        drive.click(w.zapisz);
+        EXPECT_EQ(komunikat_edytora(), "");
+        drive.click(w.odswiez);
+        EXPECT_EQ(w.wzory2.ListCount(), 2);
+    }
 }
 
 TEST_F(Magazyn, ClearingTheListEmptiesBothFilesAndTheListsOnlyAtTheNextRefresh) {

@@ -84,6 +84,10 @@ TEST_F(Magazyn, ReadingTakesEveryLineEnd) {
         {"a\r\n\r\nc", {"a", "", "c"}},
         {"\r\n", {""}},
         {"", {}},
+        {"a\r", {"a"}},
+        {"\r", {""}},
+        {"\n\r", {"", ""}},
+        {"a\n\r\nb\r\r\n", {"a", "", "b", ""}},
         {"\xD6\x89\x81\x98", {"Ö‰\u0081\u0098"}},
     };
     for (const Przypadek& p : przypadki) {
@@ -238,6 +242,73 @@ TEST_F(Magazyn, SixteenMebibytesExactlyAreRead) {
     WczytanaPara wczytana = wczytaj_pare(pliki, para);
     ASSERT_EQ(wczytana.nazwy.size(), 1u);
     EXPECT_EQ(wczytana.nazwy[0].size(), najwiekszy_plik);
+}
+
+// A save that would take either file past 16 MiB fails and changes nothing: the next reading
+// would refuse the file and list no formula at all. One that ends at the limit exactly is
+// kept and read back.
+TEST_F(Magazyn, ASaveNeverTakesAFilePastSixteenMebibytes) {
+    const std::string dluga(najwiekszy_plik - 52, 'n');   // with its CR LF, 50 bytes short
+    struct Przypadek {
+        const std::string* duzy;
+        std::size_t wpis;   // the entry's length in the large file
+        bool udany;
+    } przypadki[] = {
+        {&nazwy, 100, false}, {&tresci, 100, false},   // 52 bytes past the limit
+        {&nazwy, 49, false},                            // one byte past it
+        {&nazwy, 48, true},   {&tresci, 48, true},      // up to it exactly
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE((p.duzy == &nazwy ? "names " : "bodies ") + std::to_string(p.wpis));
+        const std::string* maly = p.duzy == &nazwy ? &tresci : &nazwy;
+        zapisz(*p.duzy, dluga + "\r\n");
+        zapisz(*maly, "a\r\n");
+        const Stan przed_duzego = stan(*p.duzy), przed_malego = stan(*maly);
+        const std::u16string wpis(p.wpis, u'x');
+
+        const bool zapisany = p.duzy == &nazwy ? dopisz_do_pliku(pliki, para, wpis, u"1")
+                                               : dopisz_do_pliku(pliki, para, u"b", wpis);
+        EXPECT_EQ(zapisany, p.udany);
+        EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt", "wzory.lock"}));
+        WczytanaPara wczytana = wczytaj_pare(pliki, para);
+        ASSERT_TRUE(wczytana.tresci);
+        if (p.udany) {
+            EXPECT_EQ(bajty(*p.duzy).size(), najwiekszy_plik);
+            ASSERT_EQ(wczytana.nazwy.size(), 2u);
+            EXPECT_EQ(wczytana.tresci->size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(stan(*p.duzy), przed_duzego);
+        EXPECT_EQ(stan(*maly), przed_malego);
+        // The earlier formulas are still listed, and a smaller entry still fits.
+        ASSERT_EQ(wczytana.nazwy.size(), 1u);
+        EXPECT_EQ(wczytana.tresci->size(), 1u);
+        EXPECT_EQ((p.duzy == &nazwy ? wczytana.nazwy : *wczytana.tresci)[0].size(), dluga.size());
+        EXPECT_TRUE(dopisz_do_pliku(pliki, para, u"c", u"3"));
+    }
+}
+
+// A link at the lock file is never followed: a dangling one would make a save create the
+// file it names, wherever that is. The save and the clear fail, a reading still reads.
+TEST_F(Magazyn, ALinkAtTheLockFileIsNeverFollowed) {
+    zapisz(nazwy, "a\r\n");
+    zapisz(tresci, "1\r\n");
+    const std::string blokada = katalog + "/wzory.lock";
+    const std::string dokad = katalog + "/cel.lock";
+    for (const bool cel_istnieje : {false, true}) {
+        SCOPED_TRACE(cel_istnieje ? "to a file" : "dangling");
+        if (cel_istnieje) zapisz(dokad, "x");
+        ASSERT_EQ(symlink("cel.lock", blokada.c_str()), 0);
+        const Stan przed_nazw = stan(nazwy), przed_tresci = stan(tresci), przed_celu = stan(dokad);
+
+        EXPECT_FALSE(dopisz_do_pliku(pliki, para, u"b", u"2"));
+        EXPECT_FALSE(wyczysc_pliki(pliki, para));
+        EXPECT_EQ(stan(dokad), przed_celu);
+        EXPECT_EQ(stan(nazwy), przed_nazw);
+        EXPECT_EQ(stan(tresci), przed_tresci);
+        EXPECT_EQ(wczytaj_pare(pliki, para).nazwy.size(), 1u);
+        ASSERT_EQ(unlink(blokada.c_str()), 0);
+    }
 }
 
 // The real filesystem, whose reading runs out of memory.

@@ -23,6 +23,9 @@ public:
     int wywolania = 0;    // calls so far
     int nieudane = 0;     // this call fails and does nothing (counted from 1); 0: none
     int przerwane = 0;    // from this call on nothing happens any more; 0: never
+    std::size_t granica = formulas::najwiekszy_plik;   // the largest file read
+
+    std::size_t najwiekszy() const override { return granica; }
 
     void dodaj(const std::string& sciezka, std::string bajty, unsigned tryb = 0644) {
         pliki[sciezka] = std::make_shared<Plik>(Plik{std::move(bajty), tryb});
@@ -62,7 +65,7 @@ public:
         if (!krok()) return odczyt;
         auto it = pliki.find(sciezka);
         if (it == pliki.end()) return odczyt;
-        if (it->second->bajty.size() > formulas::najwiekszy_plik) {
+        if (it->second->bajty.size() > granica) {
             odczyt.za_duzy = true;
             return odczyt;
         }
