@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "formula_editor/wzory.h"
 #include "platform/qt/form_window.h"
@@ -36,38 +39,55 @@ protected:
         dodaj_okna(app);
         return app;
     }
-    void odczekaj(int ms = 200) {
-        view.sync();
-        QTest::qWait(ms);
-        view.sync();
-    }
-    // Waits, up to a few seconds on a busy machine, until the condition holds.
+    // Waits, up to many seconds on a busy machine, until the condition holds.
     bool czekaj(const std::function<bool()>& warunek) {
-        for (int i = 0; i < 60 && !warunek(); ++i) odczekaj(50);
-        return warunek();
+        return QTest::qWaitFor(
+            [&] {
+                view.sync();
+                return warunek();
+            },
+            probe::deadline_ms);
     }
     bool aktywne(platform::Form& f) {
         return czekaj([&] { return okno(f) && probe::active_window() == id(f); });
     }
     FormWindow* okno(platform::Form& f) { return view.window_of(f); }
     std::uint32_t id(platform::Form& f) { return static_cast<std::uint32_t>(okno(f)->winId()); }
-    // A click in the middle of a control, through the X server as the pointer makes it.
+    // A click in the middle of a control, through the X server as the pointer makes
+    // it; done once the program has handled the release.
     void kliknij(const platform::Control& c) {
         const QPoint srodek = okno(c.form())->geometry().topLeft() +
                               QPoint(c.props().left + c.props().width / 2, c.props().top + c.props().height / 2);
+        const int przed = wejscie_.zwolnienia;
         ASSERT_TRUE(probe::xdotool({"mousemove", QString::number(srodek.x()), QString::number(srodek.y()), "click", "1"}))
             << s(c.name());
-        odczekaj();
+        ASSERT_TRUE(czekaj([&] { return wejscie_.zwolnienia > przed; })) << s(c.name());
     }
-    // Typed on the keyboard: it goes to whichever window the system gave the keyboard.
+    // Typed on the keyboard: it goes to whichever window the system gave the keyboard;
+    // done once the program has handled every key.
     void pisz(const char* znaki) {
-        ASSERT_TRUE(probe::xdotool({"type", "--delay", "40", QString::fromUtf8(znaki)}));
-        odczekaj();
-    }
-    QColor piksel(platform::Form& f, int x, int y) {
-        return probe::screen().pixelColor(okno(f)->geometry().topLeft() + QPoint(x, y));
+        const QString tekst = QString::fromUtf8(znaki);
+        const int przed = wejscie_.klawisze;
+        ASSERT_TRUE(probe::xdotool({"type", "--delay", "40", tekst}));
+        ASSERT_TRUE(czekaj([&] { return wejscie_.klawisze >= przed + tekst.size(); })) << znaki;
     }
 
+    // Counts the mouse releases and the keys that type (not Shift and the like)
+    // the program receives, so that a test knows when its input has been handled.
+    struct Wejscie : QObject {
+        int zwolnienia = 0, klawisze = 0;
+        Wejscie() { qApp->installEventFilter(this); }
+        ~Wejscie() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            // Counted at the window, which hands each event on to its widgets.
+            if (!o->isWindowType()) return false;
+            if (e->type() == QEvent::MouseButtonRelease) ++zwolnienia;
+            if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) ++klawisze;
+            return false;
+        }
+    };
+
+    Wejscie wejscie_;
     KatalogRoboczy katalog_;
     platform::FakeServices fakes;
     platform::Application app{fakes.services()};
@@ -133,17 +153,31 @@ TEST_F(NaEkranie, TheEditorShowsItsDesignColours) {
     glowne.dodajwzór_Click();
     wzory& e = app.get<wzory>();
     ASSERT_TRUE(aktywne(e));
-    odczekaj(200);   // drawn
     const QColor white(255, 255, 255), grey(0xB7, 0xB7, 0xB7), dark(0x40, 0x40, 0x40), shadow(0x80, 0x80, 0x80);
-    EXPECT_EQ(piksel(e, 104 + 3, 436 + 3), grey) << "digit key's face";
-    EXPECT_EQ(piksel(e, 104, 436), white) << "its raised edge";
-    EXPECT_EQ(piksel(e, 400, 186), white) << "white line over the message label";
-    EXPECT_EQ(piksel(e, 300, 204), shadow) << "the body's heading";
-    EXPECT_EQ(piksel(e, 300, 265), white) << "the body box";
-    EXPECT_EQ(piksel(e, 20, 333), grey) << "the window's back colour";
-    EXPECT_EQ(piksel(e, 122, 495), shadow) << "idle value box: sunken border";
-    EXPECT_EQ(piksel(e, 123, 496), dark);
-    EXPECT_NE(piksel(e, 130, 505), white) << "and greyed, as it is disabled";
+    const struct {
+        int x, y;
+        QColor kolor;
+        const char* co;
+        bool ten = true;  // false: any colour but this one
+    } piksele[] = {{104 + 3, 436 + 3, grey, "digit key's face"},
+                   {104, 436, white, "its raised edge"},
+                   {400, 186, white, "white line over the message label"},
+                   {300, 204, shadow, "the body's heading"},
+                   {300, 265, white, "the body box"},
+                   {20, 333, grey, "the window's back colour"},
+                   {122, 495, shadow, "idle value box: sunken border"},
+                   {123, 496, dark, "idle value box: its inner line"},
+                   {130, 505, white, "and greyed, as it is disabled", false}};
+    auto zgodny = [&](const QImage& ekran, const auto& p) {
+        return (ekran.pixelColor(okno(e)->geometry().topLeft() + QPoint(p.x, p.y)) == p.kolor) == p.ten;
+    };
+    // The main window stood at the same place in the same grey: wait until the editor is drawn.
+    EXPECT_TRUE(czekaj([&] {
+        const QImage ekran = probe::screen();
+        return std::all_of(std::begin(piksele), std::end(piksele), [&](const auto& p) { return zgodny(ekran, p); });
+    }));
+    const QImage ekran = probe::screen();
+    for (const auto& p : piksele) EXPECT_TRUE(zgodny(ekran, p)) << p.co;
 }
 
 }  // namespace

@@ -15,14 +15,17 @@ class WindowManager : public ::testing::Environment {
 public:
     void SetUp() override {
         wm_.start(QStringLiteral("openbox"), {});
-        for (int i = 0; i < 100 && !window_manager_running(); ++i) QTest::qWait(50);
-        // openbox announces itself before it has finished starting, and a window
-        // mapped meanwhile is taken over as an old one, without the focus: the
-        // first test waits until a window of its own is focused on being shown.
+        if (!QTest::qWaitFor(window_manager_running, deadline_ms)) return;
+        // openbox announces itself before it listens: a request sent meanwhile is
+        // lost, and a window mapped meanwhile is taken over without the focus. It
+        // is ready once it answers; each try that goes unanswered is sent again.
+        (void)QTest::qWaitFor([] { return window_manager_caught_up(200); }, deadline_ms);
+        // The first test still starts only once a window of its own is focused on being shown.
         QWidget ready;
         ready.resize(40, 40);
         ready.show();
-        (void)QTest::qWaitFor([&] { return active_window() == static_cast<std::uint32_t>(ready.winId()); }, 10000);
+        (void)QTest::qWaitFor([&] { return active_window() == static_cast<std::uint32_t>(ready.winId()); },
+                              deadline_ms);
     }
     void TearDown() override {
         wm_.terminate();

@@ -4,14 +4,18 @@
 // from the start-up window, and the design colours on the screen.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
@@ -52,7 +56,7 @@ struct Desktop : ::testing::Test {
     std::uint32_t id(Form& f) { return static_cast<std::uint32_t>(window(f)->winId()); }
     // The window manager answers in its own time, which a loaded machine stretches:
     // wait for the outcome, up to a generous limit, rather than for a fixed time.
-    bool eventually(const std::function<bool()>& done, int ms = 5000) {
+    bool eventually(const std::function<bool()>& done, int ms = probe::deadline_ms) {
         return QTest::qWaitFor(
             [&] {
                 view->sync();
@@ -63,21 +67,29 @@ struct Desktop : ::testing::Test {
     bool becomes_active(Form& f) {
         return eventually([&] { return window(&f) && probe::active_window() == id(f); });
     }
-    void settle(int ms = 150) {
-        view->sync();
-        QTest::qWait(ms);
+    // Everything the program asked of the window manager has been answered, and
+    // the answers handled (one round of answers leading to another request too).
+    void caught_up() {
+        for (int round = 0; round < 2; ++round) {
+            view->sync();
+            ASSERT_TRUE(probe::window_manager_caught_up());
+        }
         view->sync();
     }
     // The start-up window, then its timer's hand-over to the main window.
     void start_program() {
         start.Show();
-        settle();
+        ASSERT_TRUE(becomes_active(start));
         fakes.clock.set(fakes.clock.now_ms() + 2000);
-        settle(300);
+        ASSERT_TRUE(eventually([&] { return main().is_shown() && !window(start)->isVisible(); }));
+        ASSERT_TRUE(becomes_active(main()));
     }
-    void key(Form& f, Qt::Key k) {
-        QTest::keyClick(window(f), k);
-        settle(300);
+    // The taskbar window's timer ticks as the clock goes on, until it sleeps.
+    bool bar_parks() {
+        return eventually([&] {
+            fakes.clock.set(fakes.clock.now_ms() + 10);
+            return !bar.Timer1.running();
+        });
     }
     QColor at(Form& f, int x, int y) {
         const QPoint corner = window(f)->geometry().topLeft();
@@ -86,53 +98,47 @@ struct Desktop : ::testing::Test {
 };
 
 TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
-    start.Show();
-    settle(300);
-    EXPECT_TRUE(becomes_active(start));
-    fakes.clock.set(2000);
-    settle(400);
-    ASSERT_TRUE(main().is_shown());
-    EXPECT_TRUE(becomes_active(main())) << "after the start-up window";
+    start_program();
 
     // The taskbar window: listed for the taskbar, never drawn, never focused.
     ASSERT_NE(window(bar), nullptr);
     const std::uint32_t bar_id = id(bar);
-    const auto clients = probe::client_list();
-    EXPECT_NE(std::find(clients.begin(), clients.end(), bar_id), clients.end()) << "it has its taskbar button";
+    ASSERT_TRUE(eventually([&] {
+        const auto clients = probe::client_list();
+        return std::find(clients.begin(), clients.end(), bar_id) != clients.end();
+    })) << "it has its taskbar button";
     EXPECT_FALSE(qt::has_net_wm_state(*window(bar), "_NET_WM_STATE_SKIP_TASKBAR"));
+    caught_up();
     EXPECT_FALSE(probe::viewable(bar_id)) << "never on the screen";
     EXPECT_FALSE(probe::takes_input(bar_id));
 
-    key(main(), Qt::Key_F2);
+    QTest::keyClick(window(main()), Qt::Key_F2);
     Form& dziel = app.form(u"dziel");
     ASSERT_TRUE(dziel.is_shown());
     EXPECT_TRUE(becomes_active(dziel)) << "after F2";
-    key(dziel, Qt::Key_F1);
+    QTest::keyClick(window(dziel), Qt::Key_F1);
     ASSERT_TRUE(main().is_shown());
     EXPECT_TRUE(becomes_active(main())) << "after F1";
+    caught_up();
     EXPECT_FALSE(probe::viewable(bar_id));
 }
 
 // An idle program sleeps under a window manager too: the taskbar window's
-// timer stops once parked, even where the manager keeps the window elsewhere,
-// and a move the manager makes wakes it to park the window again.
+// timer stops once parked, and a move the manager makes wakes it to park the
+// form again.
 TEST_F(Desktop, TheTaskbarWindowsTimerSleepsAndAMoveByTheManagerWakesIt) {
     start_program();
-    auto tick = [this] {
-        fakes.clock.set(fakes.clock.now_ms() + 10);
-        settle(100);
-    };
-    for (int i = 0; i < 3; ++i) tick();
-    EXPECT_FALSE(bar.Timer1.running()) << "asleep after the hand-over";
+    ASSERT_TRUE(bar_parks()) << "asleep after the hand-over";
     EXPECT_EQ(bar.state().left, pasek_design::parked);
-    settle(300);
+    // The manager's placing of the new window may come late and wake it once.
+    caught_up();
+    ASSERT_TRUE(bar_parks());
+    caught_up();
     EXPECT_FALSE(bar.Timer1.running()) << "the manager's answers do not wake it again and again";
 
     ASSERT_TRUE(probe::xdotool({"windowmove", QString::number(id(bar)), "200", "300"}));
-    settle(300);
-    EXPECT_TRUE(bar.Timer1.running()) << "a move by the manager wakes it";
-    for (int i = 0; i < 3; ++i) tick();
-    EXPECT_FALSE(bar.Timer1.running());
+    EXPECT_TRUE(eventually([&] { return bar.Timer1.running(); })) << "a move by the manager wakes it";
+    ASSERT_TRUE(bar_parks());
     EXPECT_EQ(bar.state().left, pasek_design::parked);
     EXPECT_EQ(bar.state().top, pasek_design::parked);
 }
@@ -141,14 +147,11 @@ TEST_F(Desktop, AWindowShownAgainComesToTheFront) {
     start_program();
     auto& menu = app.get<numerion::glowne_menu>();
     menu.opis_Click();
-    settle(300);
     Form& opis = app.form(u"opis_p");
     EXPECT_TRUE(becomes_active(opis));
     main().Show();  // the main window in front, covering it
-    settle(300);
     ASSERT_TRUE(becomes_active(main()));
     menu.opis_Click();
-    settle(300);
     EXPECT_TRUE(becomes_active(opis)) << "choosing its item again brings it back";
 }
 
@@ -158,41 +161,53 @@ TEST_F(Desktop, InformationWindowsArePlacedByTheSystemAndKnowWhere) {
     menu.opis_Click();
     menu.pomoc_Click();
     menu.autor_Click();
-    settle(400);
+    const char16_t* const names[] = {u"opis_p", u"pomoc_p", u"autor_p"};
     QSet<QPair<int, int>> places;
-    for (const char16_t* name : {u"opis_p", u"pomoc_p", u"autor_p"}) {
+    // Placed once the model has heard where each window stands, at three places.
+    EXPECT_TRUE(eventually([&] {
+        places.clear();
+        for (const char16_t* name : names) {
+            Form& f = app.form(name);
+            if (!window(f) || !window(f)->isVisible()) return false;
+            const QPoint p = window(f)->geometry().topLeft();
+            if (f.Left() != p.x() * 15 || f.Top() != p.y() * 15) return false;
+            places.insert({p.x(), p.y()});
+        }
+        return places.size() == 3;
+    })) << "not all at one spot, and the model knows where the system put each";
+    for (const char16_t* name : names) {
         Form& f = app.form(name);
         const QPoint p = window(f)->geometry().topLeft();
-        places.insert({p.x(), p.y()});
         EXPECT_EQ(f.Left(), p.x() * 15) << "the model knows where the system put it";
         EXPECT_EQ(f.Top(), p.y() * 15);
     }
-    EXPECT_EQ(places.size(), 3) << "not all at one spot";
+    EXPECT_EQ(places.size(), 3);
 }
 
 TEST_F(Desktop, AClickWhoseReleaseIsQueuedDoesNotMoveTheWindow) {
     start_program();
     main().Move(3000, 1500);
-    settle(300);
+    ASSERT_TRUE(eventually([&] { return window(main())->geometry().topLeft() == QPoint(200, 100); }));
     const QPoint before = window(main())->geometry().topLeft();
     const QPoint background = before + QPoint(333, 12);
     ASSERT_TRUE(probe::xdotool({"mousemove", QString::number(background.x()), QString::number(background.y())}));
-    settle(100);
+    ASSERT_TRUE(eventually([&] { return QCursor::pos() == background; }));
     // Press and release handled one after the other, before anything else.
     QTest::mousePress(window(main()), Qt::LeftButton, {}, QPoint(333, 12));
     QTest::mouseRelease(window(main()), Qt::LeftButton, {}, QPoint(333, 12));
-    settle(200);
+    caught_up();
     ASSERT_TRUE(probe::xdotool({"mousemove_relative", "--", "80", "60"}));
-    settle(300);
+    caught_up();
     EXPECT_EQ(window(main())->geometry().topLeft(), before) << "the window stays where it was";
     EXPECT_EQ(main().Left(), 3000);
     // A real drag still moves it.
     ASSERT_TRUE(probe::xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()),
                                 "mousedown", "1", "mousemove_relative", "20", "10", "sleep", "0.1",
                                 "mousemove_relative", "20", "10", "sleep", "0.1", "mouseup", "1"}));
-    settle(300);
-    EXPECT_NE(window(main())->geometry().topLeft(), before) << "a drag moves the window";
-    EXPECT_EQ(main().Left(), window(main())->geometry().left() * 15);
+    EXPECT_TRUE(eventually([&] {
+        const QPoint now = window(main())->geometry().topLeft();
+        return now != before && main().Left() == now.x() * 15;
+    })) << "a drag moves the window, and the model follows";
 }
 
 TEST_F(Desktop, NoBlankFrameWhenTheStartUpWindowHandsOver) {
@@ -200,62 +215,82 @@ TEST_F(Desktop, NoBlankFrameWhenTheStartUpWindowHandsOver) {
     behind.setStyleSheet(QStringLiteral("background: #ff0000"));
     behind.setGeometry(QGuiApplication::primaryScreen()->geometry());
     behind.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind, probe::deadline_ms));
     start.Show();
-    settle(300);
+    ASSERT_TRUE(eventually([&] { return window(start) && at(start, 30, 395) == QColor(0x40, 0x40, 0x40); }))
+        << "the start-up window painted";
     view->build_ahead(main());
     const QPoint probe_point = window(start)->geometry().topLeft() + QPoint(333, 100);
-    int samples = 0, blank = 0;
+    int samples = 0, blank = 0, after = 0;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         const QImage px = QGuiApplication::primaryScreen()->grabWindow(0, probe_point.x(), probe_point.y(), 1, 1).toImage();
         ++samples;
         if (px.pixelColor(0, 0) == QColor(255, 0, 0)) ++blank;
+        if (!window(start)->isVisible()) ++after;
     });
     sampler.start(2);
     fakes.clock.set(2000);
-    view->sync();
-    // Long enough for a slow (sanitized) build, whose hand-over blocks the sampler for a while.
-    QTest::qWait(1500);
+    // A slow (sanitized, loaded) build blocks the sampler during the hand-over:
+    // it samples until the start-up window has gone and a few frames after it.
+    EXPECT_TRUE(eventually([&] { return main().is_shown() && samples >= 20 && after >= 10; }))
+        << samples << " samples, " << after << " after the hand-over";
     sampler.stop();
-    ASSERT_TRUE(main().is_shown());
-    EXPECT_GE(samples, 5);
     EXPECT_EQ(blank, 0) << "of " << samples << " samples of the screen";
 }
 
 // A few pixels of each window against its design colours: a key's face and
-// its raised edge, a frame line, a value box's sunken border.
+// its raised edge, a frame line, a value box's sunken border. Each window is
+// waited for until it shows them all (the start-up window, in the same grey,
+// may still stand where the main window comes), then each is checked.
+struct Pixel {
+    int x, y;
+    QColor colour;
+    const char* what;
+    bool same = true;  // false: anything but this colour
+};
+
+bool shows(const QImage& screen, QPoint corner, const Pixel& p) {
+    return (screen.pixelColor(corner + QPoint(p.x, p.y)) == p.colour) == p.same;
+}
+
 TEST_F(Desktop, TheScreenShowsTheDesignColours) {
-    start.Show();
-    settle(300);
+    auto expect_shows = [this](Form& f, const std::vector<Pixel>& pixels) {
+        auto corner = [&] { return window(f)->geometry().topLeft(); };
+        EXPECT_TRUE(eventually([&] {
+            if (!window(f) || !window(f)->isVisible()) return false;
+            const QImage screen = probe::screen();
+            return std::all_of(pixels.begin(), pixels.end(), [&](const Pixel& p) { return shows(screen, corner(), p); });
+        }));
+        const QImage screen = probe::screen();
+        for (const Pixel& p : pixels)
+            EXPECT_TRUE(shows(screen, corner(), p))
+                << p.what << ": " << screen.pixelColor(corner() + QPoint(p.x, p.y)).name().toStdString();
+    };
     const QColor white(255, 255, 255), grey(0xB7, 0xB7, 0xB7), dark(0x40, 0x40, 0x40), black(0, 0, 0),
         shadow(0x80, 0x80, 0x80);
-    ASSERT_TRUE(eventually([&] { return at(start, 30, 395) == dark; })) << "painted";
-    EXPECT_EQ(at(start, 333, 280), white) << "start-up: line above the name";
-    EXPECT_EQ(at(start, 30, 395), dark) << "start-up: the name's back colour";
-    EXPECT_EQ(at(start, 193, 250), white) << "start-up: frame round the address";
+
+    start.Show();
+    expect_shows(start, {{333, 280, white, "start-up: line above the name"},
+                         {30, 395, dark, "start-up: the name's back colour"},
+                         {193, 250, white, "start-up: frame round the address"}});
 
     fakes.clock.set(2000);
-    settle(400);
-    numerion::program& p = main();
-    ASSERT_TRUE(eventually([&] { return p.is_shown() && at(p, 104 + 3, 436 + 3) == grey; })) << "painted";
-    EXPECT_EQ(at(p, 104 + 3, 436 + 3), grey) << "key face, flat in the design colour";
-    EXPECT_EQ(at(p, 104, 436), white) << "key's raised edge";
-    EXPECT_EQ(at(p, 104 + 34, 436 + 26), dark) << "key's shadow, in its last pixel";
-    EXPECT_EQ(at(p, 104 + 33, 436 + 25), shadow);
-    EXPECT_EQ(at(p, 150, 186), black) << "angle frame's outline above an option button";
-    EXPECT_EQ(at(p, 150, 202), black) << "and below it";
-    EXPECT_EQ(at(p, 122, 495), shadow) << "value box: sunken border";
-    EXPECT_EQ(at(p, 123, 496), dark);
-    EXPECT_NE(at(p, 130, 505), QColor(255, 255, 255)) << "a disabled value box is greyed";
+    ASSERT_TRUE(eventually([&] { return main().is_shown(); }));
+    expect_shows(main(), {{104 + 3, 436 + 3, grey, "key face, flat in the design colour"},
+                          {104, 436, white, "key's raised edge"},
+                          {104 + 34, 436 + 26, dark, "key's shadow, in its last pixel"},
+                          {104 + 33, 436 + 25, shadow, "key's shadow"},
+                          {150, 186, black, "angle frame's outline above an option button"},
+                          {150, 202, black, "and below it"},
+                          {122, 495, shadow, "value box: sunken border"},
+                          {123, 496, dark, "value box: sunken border, inner line"},
+                          {130, 505, white, "a disabled value box is greyed", false}});
 
     app.get<numerion::glowne_menu>().pomoc_Click();
-    settle(400);
-    Form& pomoc = app.form(u"pomoc_p");
-    ASSERT_TRUE(eventually([&] { return at(pomoc, 20, 140) == grey; })) << "painted";
-    EXPECT_EQ(at(pomoc, 160, 43), white) << "information window: line under the title";
-    EXPECT_EQ(at(pomoc, 30, 140), white) << "frame line round the text";
-    EXPECT_EQ(at(pomoc, 20, 140), grey) << "back colour";
+    expect_shows(app.form(u"pomoc_p"), {{160, 43, white, "information window: line under the title"},
+                                        {30, 140, white, "frame line round the text"},
+                                        {20, 140, grey, "back colour"}});
 }
 
 }  // namespace

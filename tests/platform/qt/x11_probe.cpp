@@ -4,8 +4,9 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScreen>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 
@@ -91,12 +92,37 @@ std::uint32_t frame_of(std::uint32_t window) {
     }
 }
 
+bool window_manager_caught_up(int ms) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    // An unmapped window of the probe's own, which nothing else looks at.
+    const xcb_window_t w = xcb_generate_id(c);
+    const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, s->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = w;
+    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
+    const bool answered =
+        QTest::qWaitFor([&] { return !words(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty(); }, ms);
+    xcb_destroy_window(c, w);
+    xcb_flush(c);
+    // The manager's answers to the earlier requests came before this one.
+    QCoreApplication::processEvents();
+    return answered;
+}
+
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
 bool xdotool(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), args);
-    return p.waitForFinished(5000) && p.exitCode() == 0;
+    return p.waitForFinished(deadline_ms) && p.exitCode() == 0;
 }
 
 }  // namespace probe

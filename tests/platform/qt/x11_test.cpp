@@ -8,12 +8,15 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 #include "platform/qt/x11.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
+#include "x11_probe.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ TEST(X11, RoundWindowsAreEllipsesOutOfTheTaskbarAndThePasekIsIn) {
     behind.setStyleSheet(QStringLiteral("background: #ff0000"));
     behind.setGeometry(QGuiApplication::primaryScreen()->geometry());
     behind.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind, probe::deadline_ms));
 
     FakeServices fakes;
     fakes.screen.width = 1280 * 15;
@@ -57,34 +60,46 @@ TEST(X11, RoundWindowsAreEllipsesOutOfTheTaskbarAndThePasekIsIn) {
     view.sync();
     qt::FormWindow* start_window = view.window_of(start);
     ASSERT_NE(start_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(start_window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start_window, probe::deadline_ms));
     EXPECT_TRUE(qt::has_net_wm_state(*start_window, "_NET_WM_STATE_SKIP_TASKBAR"));
     EXPECT_TRUE(qt::has_net_wm_state(*start_window, "_NET_WM_STATE_SKIP_PAGER"));
 
     fakes.clock.set(2000);
-    view.sync();
-    QTest::qWait(50);
-    ASSERT_TRUE(main.is_shown()) << "the start-up window handed over";
+    ASSERT_TRUE(QTest::qWaitFor([&] { view.sync(); return main.is_shown(); }, probe::deadline_ms))
+        << "the start-up window handed over";
     qt::FormWindow* main_window = view.window_of(main);
     qt::FormWindow* bar_window = view.window_of(bar);
     ASSERT_NE(main_window, nullptr);
     ASSERT_NE(bar_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window, probe::deadline_ms));
     EXPECT_TRUE(qt::has_net_wm_state(*main_window, "_NET_WM_STATE_SKIP_TASKBAR"));
     EXPECT_FALSE(qt::has_net_wm_state(*bar_window, "_NET_WM_STATE_SKIP_TASKBAR"));
     EXPECT_EQ(bar_window->windowTitle(), QStringLiteral("Numerion 2.0"));
 
-    QTest::qWait(200);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QPoint corner(main.Left() / 15, main.Top() / 15);
-    const QColor red(255, 0, 0), grey(0xB7, 0xB7, 0xB7);
     EXPECT_EQ(main_window->pos(), corner);
-    EXPECT_EQ(pixel(screen, corner + QPoint(3, 3)), red) << "the square's corner shows what lies behind";
-    EXPECT_EQ(pixel(screen, corner + QPoint(663, 663)), red);
-    EXPECT_EQ(pixel(screen, corner + QPoint(90, 90)), red) << "just outside the circle";
-    EXPECT_EQ(pixel(screen, corner + QPoint(333, 333)), grey);
-    EXPECT_EQ(pixel(screen, corner + QPoint(333, 4)), grey) << "just inside the circle at its top";
-    EXPECT_EQ(pixel(screen, corner + QPoint(110, 110)), grey) << "just inside on the diagonal";
+    const QColor red(255, 0, 0), grey(0xB7, 0xB7, 0xB7);
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } pixels[] = {{{3, 3}, red, "the square's corner shows what lies behind"},
+                  {{663, 663}, red, "the opposite corner"},
+                  {{90, 90}, red, "just outside the circle"},
+                  {{333, 333}, grey, "the middle"},
+                  {{333, 4}, grey, "just inside the circle at its top"},
+                  {{110, 110}, grey, "just inside on the diagonal"}};
+    // The start-up window stood at the same place, in the same grey, square
+    // until cut: wait until the screen shows the main window's shape.
+    QImage screen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return std::all_of(std::begin(pixels), std::end(pixels),
+                               [&](const auto& p) { return pixel(screen, corner + p.at) == p.colour; });
+        },
+        probe::deadline_ms));
+    for (const auto& p : pixels) EXPECT_EQ(pixel(screen, corner + p.at), p.colour) << p.what;
 }
 
 }  // namespace
