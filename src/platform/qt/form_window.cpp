@@ -112,7 +112,11 @@ void FormWindow::sync_all() {
 void FormWindow::sync_form() {
     const FormState& s = form_.state();
     const QPoint at(s.left / twips_per_pixel, s.top / twips_per_pixel);
-    if (placed_ && pos() != at) move(at);
+    // Qt restores a minimized window that is moved, which maps it on the
+    // screen: the taskbar-only window, once shown as an icon, keeps the place
+    // the window manager gave it, and only the form is parked.
+    const bool iconic = form_.design().taskbar_only && shown_;
+    if (placed_ && !iconic && pos() != at) move(at);
     const QString caption = QString::fromStdU16String(s.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     if (isEnabled() != s.enabled) setEnabled(s.enabled);

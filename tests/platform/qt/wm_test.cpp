@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -125,9 +126,13 @@ TEST_F(Desktop, TheShownWindowHasTheKeyboardAndTheTaskbarWindowNever) {
 
 // An idle program sleeps under a window manager too: the taskbar window's
 // timer stops once parked, and a move the manager makes wakes it to park the
-// form again.
+// form again. Parking the form never brings the window out of its icon: Qt
+// restores a minimized window that is moved.
 TEST_F(Desktop, TheTaskbarWindowsTimerSleepsAndAMoveByTheManagerWakesIt) {
     start_program();
+    int restored = 0;
+    QObject::connect(window(bar)->windowHandle(), &QWindow::windowStateChanged,
+                     [&](Qt::WindowState s) { restored += s != Qt::WindowMinimized; });
     ASSERT_TRUE(bar_parks()) << "asleep after the hand-over";
     EXPECT_EQ(bar.state().left, pasek_design::parked);
     // The manager's placing of the new window may come late and wake it once.
@@ -141,6 +146,12 @@ TEST_F(Desktop, TheTaskbarWindowsTimerSleepsAndAMoveByTheManagerWakesIt) {
     ASSERT_TRUE(bar_parks());
     EXPECT_EQ(bar.state().left, pasek_design::parked);
     EXPECT_EQ(bar.state().top, pasek_design::parked);
+    // A program's own write of its place, then a tick that parks it again.
+    bar.Move(3000, 3000);
+    ASSERT_TRUE(bar_parks());
+    caught_up();
+    EXPECT_EQ(restored, 0) << "the window stayed an icon";
+    EXPECT_FALSE(probe::viewable(id(bar)));
 }
 
 TEST_F(Desktop, AWindowShownAgainComesToTheFront) {
