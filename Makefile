@@ -18,7 +18,9 @@ build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The benchmarks are built, not run: one that stops compiling fails the tests.
 check: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 asan: deps
@@ -45,7 +47,7 @@ fuzz: deps
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DNUMERION_BENCH=ON -DNUMERION_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target numerion_bench numerion_paint_bench
+	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	./build-bench/bench/numerion_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" ./build-bench/bench/paint/numerion_paint_bench
 
