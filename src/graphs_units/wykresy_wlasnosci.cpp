@@ -85,23 +85,30 @@ void liniowa(const Funkcja& f, Wlasnosci& w, const Teksty& t) {
     w.d = u"R";
 }
 
-// Every later step works on the discriminant and the vertex as shown, read back.
+// The discriminant as shown decides how many roots there are; the roots and the vertex's
+// height come from it as computed, the roots in the form that does not cancel. The forms
+// are written from the vertex and the roots as shown, read back.
 void kwadratowa(const Funkcja& f, Wlasnosci& w, const Teksty& t) {
     const double a = f.a, b = f.b, c = f.c;
     w.d = u"R";
-    w.delta = t.zaokraglona(sprawdz(b * b) - sprawdz(sprawdz(4 * a) * c), 4);
+    const double wyroznik = sprawdz(sprawdz(b * b) - sprawdz(sprawdz(4 * a) * c));
+    w.delta = t.zaokraglona(wyroznik, 4);
     const double delta = t.odczyt(*w.delta);
     w.p = t.zaokraglona(-iloraz(b, sprawdz(2 * a)), 4);
-    w.q = t.zaokraglona(-iloraz(delta, sprawdz(4 * a)), 4);
+    w.q = t.zaokraglona(-iloraz(wyroznik, sprawdz(4 * a)), 4);
     w.w = u"(" + *w.p + u" ; " + *w.q + u")";
     const double p = t.odczyt(*w.p), q = t.odczyt(*w.q);
     const std::u16string y_a = u"y=" + t.liczba(a);
     w.kanoniczna = y_a + u"(x" + minus_gdy_dodatnia(p) + t.liczba(std::fabs(p)) + u")^2" + (q > 0 ? u"+" : u"-") +
                    t.liczba(std::fabs(q));
     if (delta > 0) {
-        const double s = std::sqrt(delta);
-        w.x1 = t.zaokraglona(iloraz(sprawdz(-b - s), sprawdz(2 * a)), 4);
-        w.x2 = t.zaokraglona(iloraz(sprawdz(-b + s), sprawdz(2 * a)), 4);
+        // m = -(b ± √Δ)/2 with the sign of b is never 0; the roots are m/a and c/m, and
+        // x1 is the one of (-b - √Δ)/(2a).
+        const double s = std::sqrt(wyroznik);
+        const double m = sprawdz(b >= 0 ? -(b + s) / 2 : -(b - s) / 2);
+        const double przez_a = iloraz(m, a), przez_m = iloraz(c, m);
+        w.x1 = t.zaokraglona(b >= 0 ? przez_a : przez_m, 4);
+        w.x2 = t.zaokraglona(b >= 0 ? przez_m : przez_a, 4);
         const double x1 = t.odczyt(*w.x1), x2 = t.odczyt(*w.x2);
         w.iloczynowa = y_a + u"(x" + minus_gdy_dodatnia(x1) + t.liczba(std::fabs(x1)) + u")(x" +
                        minus_gdy_dodatnia(x2) + t.liczba(std::fabs(x2)) + u")";

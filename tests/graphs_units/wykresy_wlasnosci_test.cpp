@@ -42,6 +42,12 @@ TEST(Properties, Quadratics) {
         {"-1", "", "4", u'.', "16", "0", "4", "(0 ; 4)", "y=-1(x+0)^2+4", "2", "-2", "y=-1(x-2)(x+2)"},
         {"3", "1", "0.5", u',', "-5", "-0,1667", "0,4167", "(-0,1667 ; 0,4167)", "y=3(x+0,1667)^2+0,4167", "", "",
          "brak"},
+        // the roots and q come from the discriminant as computed, not from its four places,
+        // and the small root of a nearly linear quadratic does not cancel away
+        {"1", "", "-0.00004", u',', "0,0002", "0", "0", "(0 ; 0)", "y=1(x+0)^2-0", "-0,0063", "0,0063",
+         "y=1(x+0,0063)(x-0,0063)"},
+        {"0.00002", "-4", "3", u',', "15,9998", "100000", "-199997", "(100000 ; -199997)",
+         "y=2E-05(x-100000)^2-199997", "0,75", "199999,25", "y=2E-05(x-0,75)(x-199999,25)"},
     };
     for (const Case& c : cases) {
         const Pola pola = kwadratowa(c.a, c.b, c.c);
