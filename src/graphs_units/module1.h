@@ -53,6 +53,8 @@ public:
     // A point inside the band is joined to the pen's point; any other point draws nothing
     // and breaks the curve.
     void rysuj_punkt(float x, float y);
+    // The next point starts a new line, wherever it lies.
+    void przerwij() { przerwa_ = true; }
 
 private:
     Plotno& plotno_;

@@ -57,7 +57,17 @@ void szukaj_i_rysuj(const Funkcja& f, const Przebieg& p, Pioro& pioro) {
         if (y >= p.od && (p.do_otwarte ? y < p.do_ : y <= p.do_)) break;
     }
     pioro.ustaw(x, y);
-    for (; x <= p.koniec; x += p.krok) pioro.rysuj_punkt(x, probka(f, x));
+    // A rational curve breaks where its denominator changes sign between two samples,
+    // however close to the band both lie: the pole lies between them.
+    const bool wymierna = f.krzywa == Krzywa::wymierna;
+    bool ujemny = wymierna && f.c * x + f.d < 0;
+    for (; x <= p.koniec; x += p.krok) {
+        if (wymierna && (f.c * x + f.d < 0) != ujemny) {
+            ujemny = !ujemny;
+            pioro.przerwij();
+        }
+        pioro.rysuj_punkt(x, probka(f, x));
+    }
 }
 
 void rysuj_funkcje(const Funkcja& f, int nr_koloru, Pioro& pioro) {

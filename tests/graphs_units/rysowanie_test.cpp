@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "graphs_units/rysowanie.h"
 #include "zapis.h"
@@ -96,6 +97,37 @@ TEST(Drawing, ARationalGraphIsNotJoinedAcrossItsPole) {
             break;
         }
     EXPECT_EQ(z.biezacy, 0) << "the pen is black afterwards";
+}
+
+TEST(Drawing, ARationalCurveBreaksWhereItsDenominatorChangesSignInsideTheBand) {
+    // Both sides of each line have a denominator of one sign (a sample within a hair of
+    // the pole, where the recorded x is too coarse to tell, is not judged).
+    const auto nie_przez_biegun = [](const Funkcja& f, const Zapis& z) {
+        int zle = 0;
+        z.dla_linii([&](const Zapis::Krok& a, const Zapis::Krok& b) {
+            const double ma = f.c * a.x() + f.d, mb = f.c * b.x() + f.d;
+            const double wlos = 1e-4 * std::fabs(f.c);
+            if (std::fabs(ma) > wlos && std::fabs(mb) > wlos && (ma < 0) != (mb < 0)) ++zle;
+        });
+        return zle;
+    };
+    // The pole at 0.3241 lies between the samples 0.32 (y = 17.14) and 0.33 (y = -14.01).
+    const Funkcja f{Krzywa::wymierna, -9.14, 2.39, 7.59, -2.46};
+    const Zapis z = narysuj(f);
+    EXPECT_EQ(nie_przez_biegun(f, z), 0);
+    bool nowa_linia_po_biegunie = false;
+    for (const auto& k : z.kroki)
+        if (std::fabs(k.x() - 0.33f) < 1e-4f) nowa_linia_po_biegunie = !k.linia;
+    EXPECT_TRUE(nowa_linia_po_biegunie);
+    // Rationals with two-decimal coefficients, as a user types them.
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> setne(-1000, 1000);
+    for (int i = 0; i < 200; ++i) {
+        const Funkcja g{Krzywa::wymierna, setne(rng) / 100.0, setne(rng) / 100.0, setne(rng) / 100.0,
+                        setne(rng) / 100.0};
+        if (g.c == 0) continue;
+        EXPECT_EQ(nie_przez_biegun(g, narysuj(g)), 0) << g.a << " " << g.b << " " << g.c << " " << g.d;
+    }
 }
 
 TEST(Drawing, ARationalSampleWithAZeroDenominatorDrawsNothingAndTheDrawingGoesOn) {
