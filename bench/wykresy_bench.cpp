@@ -1,5 +1,6 @@
 // One full "Rysuj" of each kind in the graph window, headless: properties, every sample
-// and the display list. Each must take well under 20 ms, the tangent's 41,000 lines too.
+// and every line drawn into the picture. Each must take well under 20 ms, the tangent's
+// 41,000 lines too.
 #include <benchmark/benchmark.h>
 
 #include "graphs_units/wykresy.h"
@@ -26,9 +27,8 @@ void rysuj(benchmark::State& state) {
     for (auto _ : state) {
         w.surface().Cls();
         w.rysuj.set_Value(true);
-        benchmark::DoNotOptimize(w.surface_state().ops().data());
+        benchmark::DoNotOptimize(w.surface_state().picture());
     }
-    state.counters["lines"] = static_cast<double>(w.surface_state().ops().size());
 }
 // 0 linear, 1 quadratic, 2 rational, 5 sine, 6 cosine, 7 tangent, 8 cotangent
 BENCHMARK(rysuj)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,11 @@
 
 namespace platform {
 
-Form::Form(Application& app, FormDesign design) : app_(app), design_(std::move(design)) {
+Form::Form(Application& app, FormDesign design)
+    : app_(app),
+      design_(std::move(design)),
+      surface_(design_.width, design_.height, static_cast<double>(twips_per_unit()) / twips_per_pixel,
+               design_.back_colour) {
     s_.left = design_.left;
     s_.top = design_.top;
     s_.enabled = design_.enabled;

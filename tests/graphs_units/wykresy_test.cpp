@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,10 @@ namespace numerion::test {
 namespace {
 
 using platform::Control;
-using platform::DrawOp;
 using Lista = std::initializer_list<const Control*>;
 
 constexpr int czerwony = 0x0000FF;
+constexpr std::uint32_t tlo = 0xFFB7B7B7, czarne = 0xFF000000, czerwone = 0xFFFF0000, zielone = 0xFF00FF00;
 
 class Wykresy : public ::testing::Test {
 protected:
@@ -46,8 +47,46 @@ protected:
         wpisz(okno().T5, c);
         rysuj();
     }
-    const std::vector<DrawOp>& rysunek() { return okno().surface_state().ops(); }
-    static double x_of(double X) { return (X - 6360) / 120; }
+    // What the picture shows over the window's grey.
+    struct Rysunek {
+        int piksele = 0;
+        int lewy = 1 << 20, prawy = -1;   // the outermost columns drawn
+        std::set<std::uint32_t> kolory;
+        std::set<int> wiersze;
+    };
+    Rysunek rysunek() {
+        Rysunek r;
+        const platform::Picture* obraz = okno().surface_state().picture();
+        if (!obraz) return r;
+        for (int y = 0; y < obraz->height; ++y)
+            for (int x = 0; x < obraz->width; ++x)
+                if (const std::uint32_t p = piksel(x, y); p != tlo) {
+                    ++r.piksele;
+                    r.lewy = std::min(r.lewy, x);
+                    r.prawy = std::max(r.prawy, x);
+                    r.kolory.insert(p);
+                    r.wiersze.insert(y);
+                }
+        return r;
+    }
+    std::uint32_t piksel(int x, int y) {
+        const platform::Picture* obraz = okno().surface_state().picture();
+        return obraz ? obraz->pixels[static_cast<std::size_t>(y * obraz->width + x)] : tlo;
+    }
+    // Whether the point (x, y) of the frame is drawn in this colour: a pixel next to it at most.
+    bool narysowany(double x, double y, std::uint32_t kolor) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (piksel(kolumna(x) + dx, wiersz(y) + dy) == kolor) return true;
+        return false;
+    }
+    std::vector<std::uint32_t> piksele() {
+        const platform::Picture* obraz = okno().surface_state().picture();
+        return obraz ? obraz->pixels : std::vector<std::uint32_t>{};
+    }
+    // The picture's column of x and row of y: 15 twips to the pixel.
+    static int kolumna(double x) { return static_cast<int>((6360 + 120 * x) / 15); }
+    static int wiersz(double y) { return static_cast<int>((3000 - 120 * y) / 15); }
     static bool widac(const Control& c) { return c.props().visible; }
     static bool wlaczone(const Control& c) { return c.props().enabled; }
 
@@ -77,7 +116,7 @@ TEST_F(Wykresy, OpensAtItsPlaceWithTheLinearTemplateAndEmptyLists) {
     for (const Control* c : Lista{&w.x1, &w.alfa, &w.d, &w.kanoniczna, &w.iloczynowa, &w.Label13})
         EXPECT_TRUE(wlaczone(*c)) << s(c->name());
     for (const Control* c : Lista{&w.x2, &w.delta, &w.p, &w.q, &w.w}) EXPECT_FALSE(wlaczone(*c)) << s(c->name());
-    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(w.surface_state().picture(), nullptr) << "nothing drawn";
 }
 
 TEST_F(Wykresy, EachKindShowsItsTemplateValueRowAndPanel) {
@@ -261,39 +300,45 @@ TEST_F(Wykresy, RysujDrawsALinearGraphWithItsProperties) {
     EXPECT_EQ(s(w.d.Text()), "R");
     EXPECT_EQ(s(w.alfa.Text()), "");
     EXPECT_EQ(s(w.x1.Text()), "");
-    ASSERT_EQ(rysunek().size(), 4299u);
-    EXPECT_NEAR(x_of(rysunek().front().x1), -21.99, 1e-4);
-    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.y1, 3000);
+    Rysunek r = rysunek();
+    EXPECT_EQ(r.kolory, std::set{czarne});
+    EXPECT_EQ(r.wiersze, std::set{wiersz(0)});
+    EXPECT_EQ(r.lewy, kolumna(-21.99));
+    EXPECT_EQ(r.prawy, kolumna(20.99));
 
     drive.click(w.wyczysc);
-    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(rysunek().piksele, 0);
     kolor(3);
     wpisz(w.T1, "1");
     wpisz(w.T2, "5");
     rysuj();
     EXPECT_EQ(s(w.alfa.Text()), "45");
     EXPECT_EQ(s(w.x1.Text()), "-5");
-    EXPECT_EQ(rysunek().size(), 3699u);
-    EXPECT_NEAR(x_of(rysunek().front().x1), -21.99, 1e-4);
-    EXPECT_NEAR(x_of(rysunek().back().x2), 14.99, 0.01);
-    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.colour, czerwony);
+    r = rysunek();
+    EXPECT_EQ(r.kolory, std::set{czerwone});
+    EXPECT_EQ(r.lewy, kolumna(-21.99));
+    EXPECT_EQ(r.prawy, kolumna(14.99)) << "up to where it leaves the band";
+    EXPECT_TRUE(narysowany(0, 5, czerwone));
+    EXPECT_FALSE(narysowany(0, -5, czerwone));
     EXPECT_EQ(w.surface_state().ForeColor(), czerwony) << "a linear drawing keeps its colour";
+    w.T2.set_Text(u"-5");
     rysuj();
-    EXPECT_EQ(rysunek().size(), 2 * 3699u) << "graphs accumulate";
+    EXPECT_TRUE(narysowany(0, 5, czerwone)) << "graphs accumulate";
+    EXPECT_TRUE(narysowany(0, -5, czerwone));
 }
 
 TEST_F(Wykresy, EachRysujFirstEmptiesTheBoxesItsKindWrites) {
     wykresy& w = okno();
     kwadratowa("1", "-2", "-3");
-    const std::size_t drawn = rysunek().size();
-    EXPECT_EQ(drawn, 975u);
+    const std::vector<std::uint32_t> drawn = piksele();
+    EXPECT_TRUE(narysowany(3, 0, czarne));
     drive.type(w.T3, u"\b");   // a = 0: the vertex divides by zero
     rysuj();
     EXPECT_EQ(s(w.d.Text()), "R");
     EXPECT_EQ(s(w.delta.Text()), "4");
     for (auto* box : {&w.p, &w.q, &w.w, &w.kanoniczna, &w.x1, &w.x2, &w.iloczynowa})
         EXPECT_EQ(s(box->Text()), "") << s(box->name());
-    EXPECT_EQ(rysunek().size(), drawn) << "nothing more is drawn";
+    EXPECT_EQ(piksele(), drawn) << "nothing more is drawn";
 }
 
 TEST_F(Wykresy, TheTangentInRedIsDrawnBranchByBranchAndLeavesThePenBlack) {
@@ -301,11 +346,15 @@ TEST_F(Wykresy, TheTangentInRedIsDrawnBranchByBranchAndLeavesThePenBlack) {
     kolor(3);
     rodzaj(7);
     rysuj();
-    EXPECT_EQ(rysunek().size(), 41070u);   // 14 branches
-    for (const DrawOp& op : rysunek()) ASSERT_EQ(op.colour, czerwony);
+    const Rysunek r = rysunek();
+    EXPECT_EQ(r.kolory, std::set{czerwone});
+    EXPECT_EQ(r.lewy, kolumna(-21.999));
+    EXPECT_EQ(r.prawy, kolumna(20.37));
     EXPECT_EQ(w.surface_state().ForeColor(), 0);
-    // no line crosses an asymptote: every line is short
-    for (const DrawOp& op : rysunek()) ASSERT_LT(std::abs(op.y2 - op.y1), 2400);
+    // No line crosses an asymptote: near y = 0 its column stays empty.
+    for (int k = -7; k <= 6; ++k)
+        for (int y = wiersz(3); y <= wiersz(-3); ++y)
+            ASSERT_NE(piksel(kolumna((k + 0.5) * 3.14159265358979), y), czerwone) << k << " " << y;
     EXPECT_EQ(s(w.d.Text()), "");
 }
 
@@ -313,23 +362,18 @@ TEST_F(Wykresy, TheCotangentStopsAt18Point8AndDrawsTheBranchOfCommand24) {
     okno();
     rodzaj(8);
     rysuj();
-    double last = -100;
-    bool branch_24 = false;
-    for (const DrawOp& op : rysunek()) {
-        last = std::max(last, x_of(op.x2));
-        if (std::abs(x_of(op.x2) - 12.617) < 0.0005) branch_24 = true;
-    }
-    EXPECT_NEAR(last, 18.8, 0.0005);
-    EXPECT_TRUE(branch_24);
+    EXPECT_EQ(rysunek().prawy, kolumna(18.8));
+    EXPECT_TRUE(narysowany(4.5 * 3.14159265358979, 0, czarne)) << "the branch of Command24";
 }
 
 TEST_F(Wykresy, TheSpareBranchKeyDrawsNothing) {
     wykresy& w = okno();
     w.Command[26].set_Value(true);
-    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(rysunek().piksele, 0);
     w.Command[24].set_Value(true);
-    EXPECT_NEAR(x_of(rysunek().front().x1), 12.617, 0.0005);
-    EXPECT_NEAR(x_of(rysunek().back().x2), 15.657, 0.0005);
+    const Rysunek r = rysunek();
+    EXPECT_EQ(r.lewy, kolumna(12.617));
+    EXPECT_EQ(r.prawy, kolumna(15.657));
 }
 
 TEST_F(Wykresy, ClearKeepsKindColourAndTemplate) {
@@ -337,9 +381,9 @@ TEST_F(Wykresy, ClearKeepsKindColourAndTemplate) {
     kolor(5);
     rodzaj(5);
     rysuj();
-    EXPECT_FALSE(rysunek().empty());
+    EXPECT_GT(rysunek().piksele, 0);
     drive.click(w.wyczysc);
-    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(rysunek().piksele, 0);
     EXPECT_EQ(w.surface_state().CurrentX(), 0);
     EXPECT_EQ(w.v.rodzaj_funkcji, 5);
     EXPECT_EQ(w.v.nr_koloru, 6);
@@ -347,7 +391,7 @@ TEST_F(Wykresy, ClearKeepsKindColourAndTemplate) {
     EXPECT_TRUE(widac(w.try_));
     EXPECT_EQ(s(w.d.Text()), "");
     rysuj();
-    EXPECT_EQ(rysunek().front().colour, 0x00FF00);
+    EXPECT_EQ(rysunek().kolory, std::set{zielone});
 }
 
 TEST_F(Wykresy, ClosingForgetsEverythingAndReopeningStartsAfresh) {
@@ -358,21 +402,22 @@ TEST_F(Wykresy, ClosingForgetsEverythingAndReopeningStartsAfresh) {
     rysuj();
     drive.click(app.get<program>().wykresyq);   // the opener only shows it again
     EXPECT_EQ(w.v.rodzaj_funkcji, 8);
-    EXPECT_FALSE(rysunek().empty());
+    EXPECT_GT(rysunek().piksele, 0);
     drive.click(w.koniec);
     EXPECT_FALSE(w.is_loaded());
     EXPECT_TRUE(app.get<program>().is_shown());
     drive.click(app.get<program>().wykresyq);
     EXPECT_EQ(w.Top(), 135);
-    EXPECT_TRUE(rysunek().empty());
+    EXPECT_EQ(w.surface_state().picture(), nullptr);
     EXPECT_EQ(s(w.Combo1.Text()), "Rodzaj funkcji");
     EXPECT_EQ(s(w.kolor.Text()), "Wybierz kolor");
     EXPECT_EQ(s(w.T1.Text()), "");
     EXPECT_EQ(w.v.rodzaj_funkcji, 0);
     EXPECT_EQ(w.v.nr_koloru, 0);
     rysuj();   // the linear function, in the fresh window's black
-    EXPECT_EQ(rysunek().size(), 4299u);
-    EXPECT_EQ(rysunek().front().colour, 0);
+    const Rysunek r = rysunek();
+    EXPECT_EQ(r.kolory, std::set{czarne});
+    EXPECT_EQ(r.wiersze, std::set{wiersz(0)});
 }
 
 TEST_F(Wykresy, TheWindowOutlivesSwitchesBetweenTheLargeWindows) {

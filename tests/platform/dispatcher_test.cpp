@@ -205,18 +205,25 @@ TEST_F(Model, UrlsGoToTheOpener) {
     EXPECT_EQ(fakes.urls.opened, (std::vector<std::u16string>{u"https://numerion.example/"}));
 }
 
-TEST_F(Model, TheSurfaceKeepsADisplayList) {
+TEST_F(Model, TheSurfaceDrawsIntoAPictureOfTheFormsSize) {
     Surface& s = w.surface();
+    EXPECT_EQ(s.picture(), nullptr) << "nothing drawn, nothing kept";
     s.set_ForeColor(rgb(255, 0, 0));
-    s.set_pen(6360, 3000);
-    s.line_to(6480, 2880);
-    ASSERT_EQ(s.ops().size(), 1u);
-    EXPECT_EQ(s.ops()[0].x1, 6360);
-    EXPECT_EQ(s.ops()[0].colour, 0x0000FF);
+    s.set_pen(100, 50);
+    s.line_to(110, 50);
+    const Picture* picture = s.picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 667);
+    EXPECT_EQ(picture->height, 667);
+    const auto at = [&](int x, int y) { return picture->pixels[static_cast<std::size_t>(y * 667 + x)]; };
+    EXPECT_EQ(at(105, 50), 0xFFFF0000u);
+    EXPECT_EQ(at(105, 51), 0xFFF0F0F0u) << "the system's face where the form has no colour";
     s.Cls();
-    EXPECT_TRUE(s.ops().empty());
+    EXPECT_EQ(at(105, 50), 0xFFF0F0F0u);
     EXPECT_EQ(s.CurrentX(), 0);
     EXPECT_EQ(s.ForeColor(), 0x0000FF) << "clearing keeps the pen colour";
+    w.Unload();
+    EXPECT_EQ(w.surface_state().picture(), nullptr) << "an unload gives the picture back";
 }
 
 }  // namespace

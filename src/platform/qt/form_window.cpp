@@ -52,7 +52,7 @@ ControlWidget* FormWindow::widget_of(const Control& c) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-bool FormWindow::drawing_on_surface() const { return !form_.surface_state().ops().empty(); }
+bool FormWindow::drawing_on_surface() const { return form_.surface_state().picture() != nullptr; }
 
 // A control that draws nothing gets its widget only once a change makes it draw.
 void FormWindow::sync_control(Control& c) {
@@ -99,8 +99,8 @@ void FormWindow::sync(bool form_changed, const std::vector<const Control*>& cont
 void FormWindow::sync_all() {
     if (generation_ != form_.generation()) {
         // A new load: the surface starts empty, the system places the window again.
-        strokes_.clear();
-        ops_drawn_ = 0;
+        drawing_seen_ = false;
+        surface_seen_ = form_.surface_state().revision();
         update();
         placed_ = !form_.design().placed_by_system;
     }
@@ -131,12 +131,15 @@ void FormWindow::sync_form() {
     } else if (QWidget* f = focusWidget()) {
         f->clearFocus();
     }
-    if (form_.surface_state().ops().size() != ops_drawn_) {
+    if (form_.surface_state().revision() != surface_seen_) {
+        surface_seen_ = form_.surface_state().revision();
         update();
         // A label in the form's own colour hides the drawing under it.
-        if (ops_drawn_ == 0)
+        if (!drawing_seen_ && drawing_on_surface()) {
+            drawing_seen_ = true;
             for (Control* c : stacking_)
                 if (!widget_of(*c)) sync_control(*c);
+        }
     }
     if (shown_ && s.shows != shows_) bring_to_front();
 }
@@ -194,37 +197,16 @@ void FormWindow::bring_to_front() {
     activateWindow();
 }
 
-void FormWindow::update_surface_paths() {
-    const auto& ops = form_.surface_state().ops();
-    if (ops.size() < ops_drawn_) {  // cleared
-        strokes_.clear();
-        ops_drawn_ = 0;
-    }
-    const double scale = static_cast<double>(form_.twips_per_unit()) / twips_per_pixel;
-    for (; ops_drawn_ < ops.size(); ++ops_drawn_) {
-        const DrawOp& op = ops[ops_drawn_];
-        if (strokes_.empty() || strokes_.back().colour != op.colour) strokes_.push_back({op.colour, {}});
-        QPainterPath& path = strokes_.back().path;
-        const QPointF a(op.x1 * scale, op.y1 * scale);
-        if (op.kind == DrawOp::point) {
-            path.addRect(QRectF(a, QSizeF(1, 1)));
-        } else {
-            // A line that goes on from the last one continues its polyline: half the elements.
-            if (path.elementCount() == 0 || path.currentPosition() != a) path.moveTo(a);
-            path.lineTo(op.x2 * scale, op.y2 * scale);
-        }
-    }
-}
-
 void FormWindow::paintEvent(QPaintEvent*) {
     {
         QPainter p(this);
-        const Colour back = form_.design().back_colour;
-        p.fillRect(rect(), back == default_colour ? palette().color(QPalette::Window) : qt_colour(back));
-        update_surface_paths();
-        for (const Stroke& s : strokes_) {
-            p.setPen(QPen(qt_colour(s.colour), 1));
-            p.drawPath(s.path);
+        if (const Picture* drawing = form_.surface_state().picture()) {
+            // The picture as it stands, not a copy: it lives while the form is loaded.
+            p.drawImage(0, 0, QImage(reinterpret_cast<const uchar*>(drawing->pixels.data()), drawing->width,
+                                     drawing->height, drawing->width * 4, QImage::Format_RGB32));
+        } else {
+            const Colour back = form_.design().back_colour;
+            p.fillRect(rect(), back == default_colour ? palette().color(QPalette::Window) : qt_colour(back));
         }
     }
     // The children paint after this window in the same pass: report once the

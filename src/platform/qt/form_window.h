@@ -1,9 +1,8 @@
 #pragma once
 // A shown form as a real top-level window: frameless and cut to its region
-// when the form is borderless, its controls as child widgets, its drawing
-// surface painted from the display list. The window outlives an unload of its
-// form, hidden, and is brought back to the design at the next load.
-#include <QPainterPath>
+// when the form is borderless, its controls as child widgets over the
+// picture of its drawing surface. The window outlives an unload of its form,
+// hidden, and is brought back to the design at the next load.
 #include <QWidget>
 #include <functional>
 #include <unordered_map>
@@ -66,7 +65,6 @@ private:
     Control* control_without_widget_at(QPoint at) const;
     void feed_mouse(int phase, QMouseEvent* e);
     bool label_mouse(int phase, QMouseEvent* e);
-    void update_surface_paths();
     // Tells the form where the system put the window.
     void report_place(QPoint at);
 
@@ -83,14 +81,8 @@ private:
     Control* pressed_on_ = nullptr;    // the label without a widget that has the mouse
     std::function<void()> after_paint_;
     std::function<void()> taskbar_click_;
-
-    // The display list as one path per colour run, extended as it grows.
-    struct Stroke {
-        Colour colour;
-        QPainterPath path;
-    };
-    std::vector<Stroke> strokes_;
-    std::size_t ops_drawn_ = 0;
+    std::uint64_t surface_seen_ = 0;    // the surface's revision last painted
+    bool drawing_seen_ = false;         // a picture was there when last looked at
 };
 
 }  // namespace platform::qt

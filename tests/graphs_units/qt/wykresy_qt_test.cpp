@@ -5,15 +5,65 @@
 #include <QImage>
 #include <QTest>
 
+#include "graphs_units/rysowanie.h"
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "support/painted_lines.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
 
 namespace {
 
 using namespace platform;
+namespace wykres = numerion::wykres;
+
+// The pen of the window feeding both its picture and the lines as the view
+// painted them before the picture kept them.
+struct Oba final : wykres::Plotno {
+    Surface surface{667, 667, 1.0 / 15, 0xB7B7B7};
+    test::PaintedLines painted{1.0 / 15};
+    void kolor(int c) override { surface.set_ForeColor(c); }
+    void ustaw(float X, float Y) override { surface.set_pen(X, Y); }
+    void linia(float X, float Y) override {
+        painted.line(surface.ForeColor(), surface.CurrentX(), surface.CurrentY(), X, Y);
+        surface.line_to(X, Y);
+    }
+};
+
+TEST(GraphWindowOnScreen, EveryKindLooksAsItDidWhenTheViewPaintedItsLines) {
+    using wykres::Krzywa;
+    const wykres::Funkcja funkcje[] = {
+        {Krzywa::liniowa, 1.5, -3},          {Krzywa::liniowa, 0, 0},        {Krzywa::liniowa, -40, 7},
+        {Krzywa::kwadratowa, 0.5, -1, -6},   {Krzywa::kwadratowa, -3, 2, 19}, {Krzywa::wymierna, 2, 1, 1, -3},
+        {Krzywa::wymierna, -9.14, 2.39, 7.59, -2.46}, {Krzywa::sinus}, {Krzywa::cosinus},
+        {Krzywa::tangens},                   {Krzywa::cotangens},
+    };
+    // Every kind alone, in every colour, and all of them on one surface.
+    Oba razem;
+    for (const wykres::Funkcja& f : funkcje)
+        for (int kolor = 0; kolor <= 6; ++kolor) {
+            Oba oba;
+            for (Oba* o : {&oba, &razem}) {
+                wykres::Pioro pioro(*o);
+                pioro.kolor_z_numeru(kolor);
+                wykres::rysuj_funkcje(f, kolor, pioro);
+                const int od = f.krzywa == Krzywa::tangens ? wykres::pierwsza_galaz_tangensa
+                               : f.krzywa == Krzywa::cotangens ? wykres::pierwsza_galaz_cotangensa
+                                                               : 1;
+                const int do_ = f.krzywa == Krzywa::tangens ? wykres::ostatnia_galaz_tangensa
+                                : f.krzywa == Krzywa::cotangens ? wykres::ostatnia_galaz_cotangensa
+                                                                : 0;
+                for (int k = od; k <= do_; ++k) wykres::rysuj_galaz(k, kolor, pioro);
+            }
+            ASSERT_NE(oba.surface.picture(), nullptr);
+            const test::Differences d =
+                test::differences(*oba.surface.picture(), oba.painted.image(667, 667, 0xB7B7B7));
+            EXPECT_EQ(d.count, 0) << static_cast<int>(f.krzywa) << " in colour " << kolor;
+        }
+    const test::Differences d = test::differences(*razem.surface.picture(), razem.painted.image(667, 667, 0xB7B7B7));
+    EXPECT_EQ(d.count, 0);
+}
 
 TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
     numerion::set_decimal_separator(u',');
@@ -30,7 +80,7 @@ TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
     w.Combo1.user_pick(7);
     QTest::mouseClick(view.widget_of(w.rysuj), Qt::LeftButton);
     view.sync();
-    ASSERT_EQ(w.surface_state().ops().size(), 41070u);
+    ASSERT_NE(w.surface_state().picture(), nullptr);
 
     const QImage shot = window->grab().toImage();
     // tan 0.5 = 0.546: (6360 + 60, 3000 - 65.6) twips, about (428, 196) pixels

@@ -261,13 +261,13 @@ TEST_F(ViewTest, OnlyAMovementWithTheButtonHeldHandsTheDragToTheWindowManager) {
     start_move = real;
 }
 
-TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsDisplayList) {
+TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsPicture) {
     show();
     Surface& s = w.surface();
     s.set_ForeColor(rgb(255, 0, 0));
     s.set_pen(100, 400);
     s.line_to(200, 400);
-    s.point(250, 410);
+    s.line_to(250, 410);
     w.surface_changed();
     view.sync();
     QImage shot = view.window_of(w)->grab().toImage();
