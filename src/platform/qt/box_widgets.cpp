@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,19 +41,35 @@ protected:
         QPainter painter(this);
         draw_edge(painter, rect(), Edge::sunken);
     }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        const QSignalBlocker b(this);
+        show_selection(*this, box_);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        const QSignalBlocker b(this);
+        show_selection(*this, box_);
+    }
     void sync_kind(const Props& p, const Props& was, bool all) override {
-        if (font_changed(p, was, all)) setFont(qt_font(p.font));
+        const QString t = shown_text(p.font.name, box_.text_state());
+        if (!box_.design().accepts_paste) {
+            // An output box shows its whole text: a longer one gets a smaller font.
+            if (font_changed(p, was, all) || p.width != was.width || t != text())
+                setFont(font_for_line(qt_font(p.font), t, text_room(p.width)));
+        } else if (font_changed(p, was, all)) {
+            setFont(qt_font(p.font));
+        }
         if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignVCenter);
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
-        const QString t = shown_text(p.font.name, box_.text_state());
         if (t != text()) setText(t);
-        int anchor, caret;
-        position_of_selection(box_, anchor, caret);
-        if (anchor == caret) setCursorPosition(caret);
-        else setSelection(anchor, caret - anchor);
+        show_selection(*this, box_);
     }
 
 private:
+    // The width the text has without scrolling: the box less its edge, the
+    // field's own margin of two pixels a side, and the caret.
+    static int text_room(int width) { return width - 2 * edge_width - 2 * 2 - 2; }
     void report() { report_caret(*this, box_); }
     TextBox& box_;
 };
@@ -195,6 +212,19 @@ void report_caret(QLineEdit& e, EditBase& box) {
         box.user_select(e.selectionStart(), static_cast<int>(e.selectedText().size()));
     else
         box.user_select(e.cursorPosition(), 0);
+}
+
+void show_selection(QLineEdit& e, const EditBase& box) {
+    if (!e.hasFocus()) {
+        if (e.cursorPosition() != 0 || e.hasSelectedText()) e.setCursorPosition(0);
+        return;
+    }
+    int anchor, caret;
+    position_of_selection(box, anchor, caret);
+    if (anchor == caret)
+        e.setCursorPosition(caret);
+    else
+        e.setSelection(anchor, caret - anchor);
 }
 
 void leave_editing_to_the_model(QWidget& w) {

@@ -26,10 +26,12 @@ public:
 
 protected:
     void sync_kind(const Props& p, const Props& was, bool all) override {
-        if (caption_changed(p, was, all)) {
-            const QString text = shown(p);
-            setFont(fitted_font(qt_font(p.font), text, p.width - 2 * frameWidth()));
-            setText(breaking_only_at_blanks(text));
+        if (caption_changed(p, was, all) || p.height != was.height) {
+            // The whole caption shows: a longer one gets a smaller font.
+            const QString text = breaking_only_at_blanks(shown(p));
+            const QSize room(p.width - 2 * frameWidth(), p.height - 2 * frameWidth());
+            setFont(font_for_caption(qt_font(p.font), text, room));
+            setText(text);
             prepare_caption();
         }
         if (all || p.alignment != was.alignment) setAlignment(qt_alignment(p.alignment) | Qt::AlignTop);
@@ -189,10 +191,11 @@ protected:
         const bool moved = all || e.x1 != ends_.x1 || e.y1 != ends_.y1 || e.x2 != ends_.x2 || e.y2 != ends_.y2;
         if (moved) {
             ends_ = e;
+            // Room for the whole pen, which lies on both sides of the line.
             const int w = std::max(1, line_.design().border_width);
             setGeometry(QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
                               QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)))
-                            .adjusted(0, 0, w, w));
+                            .adjusted(-w, -w, w, w));
         }
         if (moved || colours_changed(p, was, all)) update();
     }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -36,9 +37,36 @@ public:
     bool clicks_itself() const override { return true; }
     bool edits_text() const override { return true; }
 
+    // The drop-down is as wide as its longest item, even when that is wider
+    // than the list, and stays on the screen.
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* popup = view()->window();
+        const int missing = view()->sizeHintForColumn(0) - view()->viewport()->width();
+        if (missing <= 0 || popup == window()) return;
+        QRect g = popup->geometry();
+        g.setWidth(g.width() + missing);
+        if (const QScreen* screen = popup->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (g.right() > room.right()) g.moveRight(room.right());
+            if (g.left() < room.left()) g.moveLeft(room.left());
+        }
+        popup->setGeometry(g);
+    }
+
 protected:
     // A closed list changes only by a pick from the open list, which the model sees.
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    void focusInEvent(QFocusEvent* e) override {
+        QComboBox::focusInEvent(e);
+        const QSignalBlocker b(lineEdit());
+        show_selection(*lineEdit(), combo_);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QComboBox::focusOutEvent(e);
+        const QSignalBlocker b(lineEdit());
+        show_selection(*lineEdit(), combo_);
+    }
     void sync_kind(const Props& p, const Props& was, bool all) override {
         // the edit part is a child: its signals are not blocked with the combo's
         const QSignalBlocker edit_blocked(lineEdit());
@@ -48,10 +76,7 @@ protected:
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
         const QString t = shown_text(p.font.name, combo_.text_state());
         if (t != lineEdit()->text()) lineEdit()->setText(t);
-        int anchor, caret;
-        position_of_selection(combo_, anchor, caret);
-        if (anchor == caret) lineEdit()->setCursorPosition(caret);
-        else lineEdit()->setSelection(anchor, caret - anchor);
+        show_selection(*lineEdit(), combo_);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform::qt {
@@ -35,18 +36,20 @@ QPalette make_palette(const QStyle* style, Colour fore_colour, Colour back_colou
     // field to type in: labels, keys and frames stay as designed.
     if (back != QPalette::Base && back_colour != default_colour)
         pal.setColor(QPalette::Disabled, back, qt_colour(back_colour));
-    // The style's disabled grey vanishes on the light grey backgrounds of labels and option
-    // buttons; the system's grey text stays legible there.
-    if (fore == QPalette::WindowText && back_colour != default_colour)
-        pal.setColor(QPalette::Disabled, fore, QColor(128, 128, 128));
+    // The style's disabled grey vanishes on grey backs (white-on-grey labels
+    // drawn in grey 128 on grey 128): the text greys against its own back.
+    pal.setColor(QPalette::Disabled, fore, greyed_on(pal.color(QPalette::Disabled, back)));
     return pal;
 }
 }  // namespace
 
+QColor greyed_on(const QColor& back) {
+    static const QColor grey_text(128, 128, 128), light_grey(200, 200, 200);
+    // The one further from the back, by lightness: the two meet at 164.
+    return qGray(back.rgb()) >= 164 ? grey_text : light_grey;
+}
+
 void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back) {
-    // A control in the system's colours keeps the palette it inherits.
-    const bool own = p.fore_colour != default_colour || p.back_colour != default_colour;
-    if (!own && !w.testAttribute(Qt::WA_SetPalette)) return;
     // A window has only a few distinct colourings: each palette is made once.
     struct Made {
         const QStyle* style;
@@ -129,6 +132,33 @@ QFont fitted_font(const QFont& font, const QString& text, int width) {
         const qreal w = widest(f);
         if (w <= width || f.pointSizeF() <= 4) break;
         f.setPointSizeF(std::max(4.0, f.pointSizeF() * width / w * 0.98));
+    }
+    return f;
+}
+
+QFont font_for_line(const QFont& font, const QString& text, int width) {
+    if (text.isEmpty() || width <= 0) return font;
+    QFont f = font;
+    for (int tries = 0; tries < 8; ++tries) {
+        const qreal w = QFontMetricsF(f).horizontalAdvance(text);
+        if (w <= width || f.pointSizeF() <= 4) break;
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() * width / w * 0.98));
+    }
+    return f;
+}
+
+QFont font_for_caption(const QFont& font, const QString& text, QSize room) {
+    QFont f = fitted_font(font, text, room.width());
+    if (text.isEmpty() || room.height() <= 0) return f;
+    for (int tries = 0; tries < 8; ++tries) {
+        const QFontMetricsF m(f);
+        // One line needs no measuring of its breaks.
+        if (m.horizontalAdvance(text) <= room.width() && !text.contains(QLatin1Char('\n'))) break;
+        const qreal h = m.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text).height();
+        if (h <= room.height() || h < 1.5 * m.lineSpacing() || f.pointSizeF() <= 4) break;
+        // The lines' area shrinks with the square of the size.
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() * std::sqrt(room.height() / h) * 0.98));
+        f = fitted_font(f, text, room.width());
     }
     return f;
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QStaticText>
 #include <QString>
 
@@ -17,9 +18,11 @@ namespace platform::qt {
 
 QColor qt_colour(Colour c);
 
-// The design's colours while the control is enabled; disabled it greys as
-// the style's own controls do.
+// The design's colours while the control is enabled; disabled its text
+// greys in a grey that stands clearly apart from the back it is drawn on.
 void set_colours(QWidget& w, const Props& p, QPalette::ColorRole fore, QPalette::ColorRole back);
+// That grey: the system's grey text on light backs, a light grey on dark ones.
+QColor greyed_on(const QColor& back);
 
 enum class Edge { raised, sunken, pressed };
 // The two-pixel edge inside `r`: a raised key, a sunken box, a key held down.
@@ -29,6 +32,13 @@ constexpr int edge_width = 2;
 // The font made smaller, if needed, so that the widest word of `text` fits
 // `width` pixels: the design's fonts are narrower than the face we draw with.
 QFont fitted_font(const QFont& font, const QString& text, int width);
+// The font made smaller, if needed, so that the whole of `text` fits on one
+// line `width` pixels wide.
+QFont font_for_line(const QFont& font, const QString& text, int width);
+// The font made smaller, if needed, so that the whole of `text`, broken into
+// lines at blanks, fits `room`. A caption that fits on one line is never
+// made smaller for its height.
+QFont font_for_caption(const QFont& font, const QString& text, QSize room);
 
 // A one-line caption laid out once and drawn at every paint with the very
 // pixels QPainter::drawText(rect, alignment, text) gives it: a window's first

@@ -23,6 +23,10 @@ ControlWidget* make_list_widget(ListBox& c, QWidget* parent);
 // Every edit reaches the model through the view's key routing; a box widget
 // only reports where the user put the caret or the selection.
 void report_caret(QLineEdit& e, EditBase& box);
+// The model's caret and selection while the box has the keys; otherwise the
+// caret at the start and no selection, so a box nobody edits shows the start
+// of its text (a sign, the leading digits), as the platform's boxes do.
+void show_selection(QLineEdit& e, const EditBase& box);
 // A box takes the keys only when the model says so, and no edit reaches it but
 // through the model: no context menu, no drops.
 void leave_editing_to_the_model(QWidget& w);
