@@ -89,7 +89,8 @@ void PolylinePen::segment(Picture& p, double x1, double y1, double x2, double y2
     bool end_cut = false;
     const bool left = cut_to(p, x1, y1, x2, y2, end_cut);
     if (!left || end_cut) s_.last_x = none;
-    if (!left) return;
+    // Ends far beyond a double's range come back from the cut as no number.
+    if (!left || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     const int X1 = in_64ths(x1), Y1 = in_64ths(y1), X2 = in_64ths(x2), Y2 = in_64ths(y2);
     // One pixel per step along the longer axis (a), the other (b) following the slope.
     const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);

@@ -226,5 +226,20 @@ TEST_F(Model, TheSurfaceDrawsIntoAPictureOfTheFormsSize) {
     EXPECT_EQ(w.surface_state().picture(), nullptr) << "an unload gives the picture back";
 }
 
+TEST_F(Model, ALineReachingFarBeyondThePictureDrawsWhatCrossesIt) {
+    Surface& s = w.surface();
+    s.set_pen(-1e6, 50);
+    s.line_to(1e6, 50);
+    const Picture* picture = s.picture();
+    ASSERT_NE(picture, nullptr);
+    for (int x : {0, 300, 666}) EXPECT_EQ(picture->pixels[static_cast<std::size_t>(50 * 667 + x)], 0xFF000000u) << x;
+    // Ends beyond what a difference of two doubles can hold draw nothing, and quickly.
+    s.Cls();
+    s.set_pen(-1e308, -1e308);
+    s.line_to(1e308, 1e308);
+    s.line_to(-1e308, 1e308);
+    for (std::uint32_t p : s.picture()->pixels) ASSERT_EQ(p, 0xFFF0F0F0u);
+}
+
 }  // namespace
 }  // namespace sample
