@@ -4,6 +4,7 @@
 // picture of its drawing surface. The window outlives an unload of its form,
 // hidden, and is brought back to the design at the next load.
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -81,8 +82,8 @@ private:
     Control* pressed_on_ = nullptr;    // the label without a widget that has the mouse
     std::function<void()> after_paint_;
     std::function<void()> taskbar_click_;
-    std::uint64_t surface_seen_ = 0;    // the surface's revision last painted
-    bool drawing_seen_ = false;         // a picture was there when last looked at
+    std::uint64_t surface_seen_ = 0;   // the surface's revision last asked to repaint
+    bool drawing_seen_ = false;        // a picture was there when last looked at
 };
 
 }  // namespace platform::qt
