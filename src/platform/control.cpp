@@ -76,6 +76,9 @@ void Control::user_click() {
 
 void Control::user_mouse(int phase, int button, int shift, double x, double y) {
     if (!reachable() || owner_.app().ended()) return;
+    // A press puts the keys into the box it lands on, the text part of a list
+    // included, whose click is its pick.
+    if (phase == 0 && takes_focus()) owner_.set_focus(this);
     Event<int, int, double, double>& e = phase == 0 ? MouseDown : phase == 1 ? MouseMove : MouseUp;
     raise(e, button, shift, x, y);
 }

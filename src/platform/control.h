@@ -84,7 +84,8 @@ public:
     virtual bool takes_focus() const { return false; }
     // A click by the user: focus for boxes, then the kind's own click.
     virtual void user_click();
-    void user_mouse(int phase, int button, int shift, double x, double y);  // 0 down, 1 move, 2 up
+    // 0 down, 1 move, 2 up; a press gives a box the keys.
+    void user_mouse(int phase, int button, int shift, double x, double y);
     // The control's own editing of a typed character that passed every filter.
     virtual void default_key_press(int /*code*/) {}
     virtual void default_key_down(int /*code*/, int /*shift*/) {}

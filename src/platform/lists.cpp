@@ -71,6 +71,29 @@ void ComboBox::user_pick(int i) {
     if (!reachable() || form().app().ended()) return;
     if (i < 0 || i >= items_.size()) return;
     form().set_focus(this);
+    pick(i);
+}
+
+void ComboBox::default_key_down(int code, int shift) {
+    constexpr int key_up = 38, key_down = 40, key_f4 = 115;
+    if (code == key_f4 || ((shift & alt_key) && (code == key_up || code == key_down))) {
+        ++drop_downs_;
+        changed();
+        return;
+    }
+    if (code == key_down) {
+        // With nothing chosen the first item is next.
+        if (index_ + 1 < items_.size()) pick(index_ + 1);
+        return;
+    }
+    if (code == key_up) {
+        if (index_ > 0) pick(index_ - 1);
+        return;
+    }
+    EditBase::default_key_down(code, shift);
+}
+
+void ComboBox::pick(int i) {
     index_ = i;
     text_ = items_[i];
     sel_start_ = 0;

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// Click runs on every pick from the list, also of the item already chosen;
-// Change runs on edits of the text part and on code writes of Text that change it.
+// Click runs on every pick from the list, also of the item already chosen, and
+// on every choice made with the arrow keys in the closed list; Change runs on
+// edits of the text part and on code writes of Text that change it.
 class ComboBox : public EditBase {
 public:
     ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) { reset(); }
@@ -27,6 +28,11 @@ public:
 
     void user_pick(int i);  // a pick from the open list
     void user_click() override {}  // a click only opens the list
+    // Down and Up choose the next and the previous item, as a pick does;
+    // Alt+Down, Alt+Up and F4 open the list; the rest are the text part's keys.
+    void default_key_down(int code, int shift) override;
+    // Counts the requests to open the list; the view opens it at each new one.
+    unsigned drop_downs_state() const { return drop_downs_; }
 
 protected:
     void reset() override;
@@ -34,8 +40,10 @@ protected:
     void on_text_edited() override;
 
 private:
+    void pick(int i);
     ItemList items_;
     int index_ = -1;
+    unsigned drop_downs_ = 0;
 };
 
 class ListBox : public Control {

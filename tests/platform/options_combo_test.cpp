@@ -62,6 +62,39 @@ TEST_F(Model, ComboClickOnEveryPickChangeOnEditsAndWrites) {
     EXPECT_THROW(w.Combo1.List(0), std::out_of_range);
 }
 
+// In the closed list the arrows choose as a pick does; Alt with an arrow, and
+// F4, open the list and choose nothing.
+TEST_F(Model, ComboArrowsChooseTheNextOrPreviousItem) {
+    w.Show();
+    drive.type(w.Combo1, u"x");
+    take_log();
+    struct Case {
+        const char* what;
+        int key, shift;
+        Log log;
+        int index;
+        unsigned drop_downs;
+    };
+    const Case cases[] = {
+        {"Down with typed text: the first item", 40, 0, {"Form_KeyDown 40 0", "Combo1_Click 0"}, 0, 0},
+        {"Down: the next", 40, 0, {"Form_KeyDown 40 0", "Combo1_Click 1"}, 1, 0},
+        {"Down at the last: nothing", 40, 0, {"Form_KeyDown 40 0"}, 1, 0},
+        {"Up: the previous", 38, 0, {"Form_KeyDown 38 0", "Combo1_Click 0"}, 0, 0},
+        {"Up at the first: nothing", 38, 0, {"Form_KeyDown 38 0"}, 0, 0},
+        {"Alt+Down opens the list", 40, alt_key, {"Form_KeyDown 40 4"}, 0, 1},
+        {"Alt+Up too", 38, alt_key, {"Form_KeyDown 38 4"}, 0, 2},
+        {"F4 too", 115, 0, {"Form_KeyDown 115 0"}, 0, 3},
+    };
+    for (const Case& c : cases) {
+        drive.key_down(w.Combo1, c.key, c.shift);
+        EXPECT_EQ(take_log(), c.log) << c.what;
+        EXPECT_EQ(w.Combo1.ListIndex(), c.index) << c.what;
+        EXPECT_EQ(w.Combo1.drop_downs_state(), c.drop_downs) << c.what;
+    }
+    EXPECT_EQ(w.Combo1.Text(), u"geometria") << "the chosen item shows, with no Change";
+    EXPECT_EQ(w.Combo1.SelLength(), 9) << "and is selected, as a pick leaves it";
+}
+
 TEST_F(Model, ControlArrayHandlersGetTheIndex) {
     w.Show();
     take_log();

@@ -74,6 +74,11 @@ protected:
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         items_.follow(p.font.name);
         if (currentIndex() != combo_.list_index_state()) setCurrentIndex(combo_.list_index_state());
+        if (combo_.drop_downs_state() != drop_downs_) {
+            drop_downs_ = combo_.drop_downs_state();
+            // Once the sync is over, so that the open list's signals are heard.
+            QMetaObject::invokeMethod(this, [this] { if (isVisible()) showPopup(); }, Qt::QueuedConnection);
+        }
         const QString t = shown_text(p.font.name, combo_.text_state());
         if (t != lineEdit()->text()) lineEdit()->setText(t);
         show_selection(*lineEdit(), combo_);
@@ -83,6 +88,7 @@ private:
     void report() { report_caret(*lineEdit(), combo_); }
     ComboBox& combo_;
     ItemModel items_{combo_.item_list_state(), this};
+    unsigned drop_downs_ = combo_.drop_downs_state();
 };
 
 class ListWidget : public QListView, public ControlWidget {

@@ -6,11 +6,14 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 
 namespace {
@@ -25,9 +28,12 @@ inline const Design List1{.name = u"List1", .left = 10, .top = 60, .width = 200,
 
 class listy : public Form {
 public:
-    explicit listy(Application& app) : Form(app, design::okno) {}
+    explicit listy(Application& app) : Form(app, design::okno) {
+        Combo1.Click = [this] { clicks.push_back(Combo1.ListIndex()); };
+    }
     ComboBox Combo1{*this, design::Combo1};
     ListBox List1{*this, design::List1};
+    std::vector<int> clicks;
 };
 
 std::vector<std::u16string> shown(const QAbstractItemModel& m) {
@@ -46,6 +52,7 @@ struct ListsTest : ::testing::Test {
         w.Show();
         view.sync();
     }
+    QComboBox& combo() { return *qobject_cast<QComboBox*>(view.widget_of(w.Combo1)); }
     QAbstractItemModel& combo_model() { return *qobject_cast<QComboBox*>(view.widget_of(w.Combo1))->model(); }
     QAbstractItemModel& list_model() { return *qobject_cast<QListView*>(view.widget_of(w.List1))->model(); }
 };
@@ -125,6 +132,43 @@ TEST_F(ListsTest, APickChoosesTheModelsItem) {
     EXPECT_EQ(w.List1.list_index_state(), 1);
     view.sync();
     EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
+// The keyboard alone chooses from a list: a click into its text gives it the
+// keys, the arrows choose in the closed list, Alt+Down opens it and Enter picks
+// there; typing chooses nothing.
+TEST_F(ListsTest, TheKeyboardChoosesFromAList) {
+    for (auto item : {u"a", u"b", u"c"}) w.Combo1.AddItem(item);
+    view.sync();
+    view.window_of(w)->activateWindow();
+    QTest::mouseClick(combo().lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(w.focused(), &w.Combo1) << "a click into the text gives the list the keys";
+    QTest::keyClick(combo().lineEdit(), Qt::Key_Down);
+    QTest::keyClick(combo().lineEdit(), Qt::Key_Down);
+    QTest::keyClick(combo().lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(w.clicks, (std::vector<int>{0, 1, 0}));
+    view.sync();
+    EXPECT_EQ(combo().lineEdit()->text(), QStringLiteral("a"));
+
+    QTest::keyClick(combo().lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo().view()->isVisible(); }, 5000)) << "Alt+Down opens it";
+    EXPECT_EQ(w.clicks.size(), 3u) << "opening chooses nothing";
+    QTest::keyClick(combo().view(), Qt::Key_Down);
+    QTest::keyClick(combo().view(), Qt::Key_Down);
+    QTest::keyClick(combo().view(), Qt::Key_Return);
+    EXPECT_EQ(w.clicks.back(), 2) << "Enter picks in the open list";
+    EXPECT_FALSE(combo().view()->isVisible());
+    EXPECT_EQ(w.Combo1.text_state(), u"c");
+
+    QTest::keyClick(combo().lineEdit(), Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo().view()->isVisible(); }, 5000)) << "F4 opens it";
+    QTest::keyClick(combo().view(), Qt::Key_Return);
+    EXPECT_EQ(w.clicks.back(), 2) << "a pick of the same item is a click too";
+    EXPECT_EQ(w.clicks.size(), 5u);
+
+    QTest::keyClick(combo().lineEdit(), Qt::Key_X);
+    EXPECT_EQ(w.clicks.size(), 5u) << "typing chooses nothing";
+    EXPECT_EQ(w.Combo1.list_index_state(), -1);
 }
 
 }  // namespace
