@@ -36,8 +36,9 @@ void jednostki::Form_Load() {
 }
 
 // A new kind empties both unit lists and forgets their units: "=" converts only between
-// units the lists show.
+// units the lists show. After any choice the keys go back to the amount.
 void jednostki::wybor_Click() {
+    ilosc1.SetFocus();
     const int i = wybor.ListIndex();
     if (i < 0 || i >= static_cast<int>(przelicznik::rodzaje_jednostek().size())) return;
     v.rodzaj_jednostek = i;
@@ -53,11 +54,13 @@ void jednostki::wybor_Click() {
 }
 
 void jednostki::jednostka1_Click() {
+    ilosc1.SetFocus();
     if (const przelicznik::Jednostka* j = przelicznik::jednostka(v.rodzaj_jednostek, jednostka1.ListIndex()))
         v.mnoznik1 = j;
 }
 
 void jednostki::jednostka2_Click() {
+    ilosc1.SetFocus();
     if (const przelicznik::Jednostka* j = przelicznik::jednostka(v.rodzaj_jednostek, jednostka2.ListIndex()))
         v.mnoznik2 = j;
 }

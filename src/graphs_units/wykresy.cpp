@@ -58,10 +58,14 @@ void wykresy::Form_Load() {
 }
 
 // The kind switch: the kind's template, value row and panel. The empty item and the
-// heading change nothing.
+// heading change nothing. Either way the keys go back to the boxes.
 void wykresy::Combo1_Click() {
     const int index = Combo1.ListIndex();
-    if (!wykres::jest_rodzajem(index)) return;
+    if (wykres::jest_rodzajem(index)) pokaz_rodzaj(index);
+    do_pola();
+}
+
+void wykresy::pokaz_rodzaj(int index) {
     const bool liniowa = index == rodzaj::liniowa;
     const bool kwadratowa = index == rodzaj::kwadratowa;
     const bool wymierna = index == rodzaj::wymierna;
@@ -95,6 +99,16 @@ void wykresy::Combo1_Click() {
 void wykresy::kolor_Click() {
     const int index = kolor.ListIndex();
     if (index >= 0 && index < static_cast<int>(kolory.size())) v.nr_koloru = index + 1;
+    do_pola();
+}
+
+// After a choice from a list the keys go to the first box there is to type into.
+void wykresy::do_pola() {
+    for (TextBox* box : {&T1, &T3, &T7, &Text3, &Text7})
+        if (box->reachable()) {
+            box->SetFocus();
+            return;
+        }
 }
 
 // Kind, colour, template and panel stay; each x box is emptied before its value box.

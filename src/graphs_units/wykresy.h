@@ -120,6 +120,8 @@ public:
 
 private:
     wykres::PolaWzoru pola();
+    void pokaz_rodzaj(int index);
+    void do_pola();
     void pokaz(std::initializer_list<platform::Control*> controls, bool visible);
     void wlacz(std::initializer_list<platform::Control*> controls, bool enabled);
     void oproznij(std::initializer_list<platform::TextBox*> boxes);

@@ -20,6 +20,11 @@ void Driver::type(Form& f, std::u16string_view text) {
     f.user_type_text(nullptr, text);
 }
 
+void Driver::type_at_focus(Form& f, std::u16string_view text) {
+    need(f.reachable(), "typing into a form that is not shown");
+    f.user_type_text(f.focused(), text);
+}
+
 void Driver::key_down(Control& c, int key_code, int shift) {
     need(c.reachable(), "a key for a control the user cannot reach");
     c.form().set_focus(&c);

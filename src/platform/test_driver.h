@@ -18,6 +18,8 @@ public:
     // filter and its editing; stops when the form goes away.
     void type(Control& c, std::u16string_view text);
     void type(Form& f, std::u16string_view text);  // with no control focused
+    // Types into whichever box has the keys now, as the keyboard does.
+    void type_at_focus(Form& f, std::u16string_view text);
     void key_down(Control& c, int key_code, int shift = 0);
     void key_down(Form& f, int key_code, int shift = 0);
     // A paste into the box (focusing it first), one edit with no key event.

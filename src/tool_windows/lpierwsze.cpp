@@ -58,7 +58,9 @@ void lpierwsze::rozloz_na_czynniki(tools::Lista lista) {
     ildzielnikow.set_Text(r.ildzielnikow);
 }
 
+// The keys go back to the number box.
 void lpierwsze::rodzaj_Click() {
+    Text1.SetFocus();
     const tools::Rozklad rejestry{czynniki.Text(), ilczynnikow.Text(), dzielniki.Text(), ildzielnikow.Text(), {}, {}};
     if (const std::optional<std::u16string> wynik = tools::wynik_rodzaju(rodzaj.ListIndex(), rejestry))
         Text2.set_Text(*wynik);

@@ -61,6 +61,12 @@ void row::rodzaj_Click() {
         pokaz_wiersze(1, true, false);
         pokaz_wiersze(4, false, false);
     }
+    // The first coefficient shown comes next.
+    for (int k = 1; k <= 6; ++k)
+        if (wsx[k].reachable()) {
+            wsx[k].SetFocus();
+            break;
+        }
 }
 
 // The panel's two pages share their three places: rows 1-3 and rows 4-6.

@@ -100,7 +100,12 @@ void statystyka::kasuj_Click() {
     skasuj_znak(Text1, pozycja);
 }
 
+// The keys go back to the box typing goes to: the number box, or przybl after a click there.
 void statystyka::rodzaj_Click() {
+    if (v.flaga_klawiatury == 0)
+        Text1.SetFocus();
+    else
+        przybl.SetFocus();
     const std::optional<tools::Statystyka> s = tools::oblicz_statystyke(rodzaj.ListIndex(), v.dane, przybl.Text());
     if (!s) return;
     Label1.set_Caption(s->Label1);

@@ -1,5 +1,7 @@
 #include "tool_windows/systemy.h"
 
+#include "shell/dwa_pola.h"
+
 namespace numerion {
 namespace {
 
@@ -32,8 +34,10 @@ void systemy::wypelnij_listy() {
     for (std::u16string_view item : tools::rodzaje_konwersji) rodzaj.AddItem(std::u16string(item));
 }
 
-// The choice alone converts nothing: it sets the direction of the next "=".
+// The choice alone converts nothing: it sets the direction of the next "=". The keys go
+// back to the box the keypad writes into.
 void systemy::rodzaj_Click() {
+    if (platform::EditBase* pole = pole_docelowe(liczba1, liczba2)) pole->SetFocus();
     const int index = rodzaj.ListIndex();
     if (index == 0) v.kierunek = tools::Kierunek::z_dziesietnego;
     else if (index == 1) v.kierunek = tools::Kierunek::na_dziesietny;

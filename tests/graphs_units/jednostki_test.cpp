@@ -142,6 +142,19 @@ TEST_F(Jednostki, KeyFiltersLetOnlyTheAmountBeTyped) {
     EXPECT_EQ(dzialanie(), "");
 }
 
+// Every list gives the keys back to the amount once a unit or a kind is chosen.
+TEST_F(Jednostki, AfterAChoiceTypingGoesToTheAmount) {
+    jednostki& w = otworz();
+    drive.type(w.ilosc1, u"1");
+    for (platform::ComboBox* list : {&w.wybor, &w.jednostka1, &w.jednostka2}) {
+        drive.pick(*list, list == &w.wybor ? 1 : 2);
+        EXPECT_EQ(w.focused(), &w.ilosc1);
+        drive.type_at_focus(w, u"2");
+    }
+    EXPECT_EQ(s(w.ilosc1.Text()), "1222");
+    EXPECT_EQ(s(w.jednostka2.Text()), "minuta");
+}
+
 TEST_F(Jednostki, ClearEmptiesBothBoxesAndKeepsTheUnits) {
     jednostki& w = otworz();
     EXPECT_EQ(przelicz(w, 6, 5, 2, "180"), "3,1415926535898");

@@ -185,6 +185,25 @@ TEST_F(Wykresy, TheEmptyItemAndTheHeadingChangeNothing) {
     }
 }
 
+// After a choice of kind or colour, typing goes to the kind's first box, or to the x box
+// where a kind has none.
+TEST_F(Wykresy, AfterAChoiceTypingGoesToTheFirstBox) {
+    wykresy& w = okno();
+    struct Case {
+        int kind;
+        platform::TextBox& box;
+    };
+    const Case cases[] = {{1, w.T3}, {2, w.T7}, {5, w.Text3}, {0, w.T1}};
+    for (const Case& c : cases) {
+        rodzaj(c.kind);
+        EXPECT_EQ(w.focused(), &c.box) << c.kind;
+        drive.type_at_focus(w, u"5");
+        EXPECT_EQ(s(c.box.Text()), "5") << c.kind;
+        kolor(2);
+        EXPECT_EQ(w.focused(), &c.box) << "after a colour, " << c.kind;
+    }
+}
+
 TEST_F(Wykresy, SwitchingKindEmptiesSomeBoxesAndGreysTheRest) {
     wykresy& w = okno();
     kwadratowa("1", "-2", "-3");
