@@ -99,7 +99,7 @@ void jednostki::kasujc_Click() {
     ilosc2.set_Text(u"");
 }
 
-void jednostki::ilosc1_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u"1234567890-"); }
+void jednostki::ilosc1_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, jednostki_design::znaki_ilosci); }
 void jednostki::ilosc2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 void jednostki::wybor_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 void jednostki::jednostka1_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }

@@ -32,8 +32,10 @@ inline const Design Label3 = naglowek(u"Label3", 44, u"Roszaj jednostek:");
 inline const Design wybor = lista(u"wybor", 60, u"Wybierz rodzaj jednostek", u"rodzaj jednostek");
 inline const Design Label1 = naglowek(u"Label1", 88, u"Jednostka 1:");
 inline const Design jednostka1 = lista(u"jednostka1", 104, u"Wybierz jednostke 1", u"jednostka 1");
+// What the amount's filter lets through; a paste must hold nothing else.
+inline const std::u16string znaki_ilosci = u"1234567890-";
 inline const Design ilosc1{.name = u"ilosc1", .left = 62, .top = 124, .width = 201, .height = 19,
-                           .tooltip = u"ilość jednostki 1", .font = verdana};
+                           .tooltip = u"ilość jednostki 1", .font = verdana, .paste_only = znaki_ilosci};
 inline const Design Label2 = naglowek(u"Label2", 148, u"Jednostka 2:");
 inline const Design jednostka2 = lista(u"jednostka2", 164, u"Wybierz jednostke 2", u"jednostka 2");
 // The result: a paste would put there a number no conversion gave.

@@ -120,7 +120,7 @@ void wykresy::wyczysc_Click() {
     oproznij({&x3, &x2, &x1, &q, &delta, &alfa, &p, &kanoniczna, &iloczynowa, &w, &d});
 }
 
-void wykresy::liczba_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u"1234567890.-"); }
+void wykresy::liczba_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, wd::znaki_liczby); }
 void wykresy::wynik_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 // Properties first, then the graph; the tangent and cotangent go on branch by branch.

@@ -32,9 +32,11 @@ inline Design etykieta(const char16_t* name, int left, int top, int width, int h
             .font = std::move(font), .fore_colour = bialy, .back_colour = ciemnoszary,
             .alignment = platform::align_centre, .visible = visible};
 }
+// What the coefficient and x boxes' filter lets through; a paste must hold nothing else.
+inline const std::u16string znaki_liczby = u"1234567890.-";
 inline Design pole(const char16_t* name, int left, int top, int width, int height, Font font, bool visible = true) {
     return {.name = name, .left = left, .top = top, .width = width, .height = height, .font = std::move(font),
-            .alignment = platform::align_centre, .visible = visible};
+            .alignment = platform::align_centre, .visible = visible, .paste_only = znaki_liczby};
 }
 // Output boxes: only the program writes them, and a paste changes nothing there.
 inline Design wynik(const char16_t* name, int left, int top, int width, bool enabled = true) {

@@ -43,6 +43,9 @@ struct Design {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line shapes, pixels
     int border_width = 1;        // line shapes
     bool accepts_paste = true;   // boxes: false for output boxes, where a paste changes nothing
+    // Number boxes: a paste is taken only when every character is one of these,
+    // the characters the box's keys can type; empty: any text.
+    std::u16string paste_only{};
     bool border = true;          // keys: false for a flat key, drawn without its raised edge
     bool operator==(const Design&) const = default;
 };

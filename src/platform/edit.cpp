@@ -105,6 +105,9 @@ void EditBase::user_paste(std::u16string_view text) {
     clean.reserve(text.size());
     for (char16_t c : text)
         if (!is_control(c)) clean.push_back(c);
+    // The whole paste or nothing: a number box never holds what its keys could not type.
+    const std::u16string& only = design().paste_only;
+    if (!only.empty() && clean.find_first_not_of(only) != std::u16string::npos) return;
     replace(sel_start_, sel_length_, clean, sel_start_ + static_cast<int>(clean.size()));
 }
 

@@ -47,7 +47,8 @@ public:
     // Text from outside the keyboard, as one edit: the selection is replaced
     // by `text` without its line breaks and other control characters, the
     // caret goes after it, and Change runs once. No key event is raised.
-    // A box whose design refuses pastes (an output box) stays as it is.
+    // A box whose design refuses pastes (an output box) stays as it is, and
+    // so does a number box given a character its keys could not type.
     bool accepts_paste() const { return design().accepts_paste; }
     void user_paste(std::u16string_view text);
     // Removes the selection as one edit (the view has copied it); an output

@@ -14,7 +14,7 @@ public:
     platform::Label Label3{*this, wyglad::tytul(u"Label3", 63, 204, 538, u"Wpisz liczbę:")};
     KlawiszeKata kat{*this, true};   // deg, grad, rad, Frame1 with o1-o3
     platform::TextBox przybl{*this, wyglad::male_pole(u"przybl", false)};
-    platform::RichTextBox Text1{*this, wyglad::pole(u"Text1", 64, 222, 536, 84, u"liczba", 12, u"1")};
+    platform::RichTextBox Text1{*this, wyglad::pole_liczby(wyglad::pole(u"Text1", 64, 222, 536, 84, u"liczba", 12, u"1"))};
     platform::Label Label8{*this, wyglad::tytul(u"Label8", 63, 306, 538, u"Wynik:")};
     platform::Button dodajwzór{*this, wyglad::dodajwzor};
     platform::ComboBox rodzaj{*this, wyglad::rodzaj(424, 177, u"Wybierz rodzaj wyniku", u"todzaj wyniku")};

@@ -9,8 +9,8 @@ OknoDwochPol::OknoDwochPol(platform::Application& app, const UstawieniaDwochPol&
       Label5(*this, wyglad::tytul(u"Label5", 64, 204, 268, u.tytul1)),
       Label6(*this, wyglad::tytul(u"Label6", 332, 204, 268, u.tytul2)),
       Label8(*this, wyglad::tytul(u"Label8", 63, 306, 538, u.tytul_wyniku)),
-      liczba1(*this, wyglad::pole(u"liczba1", 64, 222, 268, 84, u.podpowiedz1, 12, u"1")),
-      liczba2(*this, wyglad::pole(u"liczba2", 333, 222, 267, 84, u.podpowiedz2, 12)),
+      liczba1(*this, wyglad::pole_liczby(wyglad::pole(u"liczba1", 64, 222, 268, 84, u.podpowiedz1, 12, u"1"))),
+      liczba2(*this, wyglad::pole_liczby(wyglad::pole(u"liczba2", 333, 222, 267, 84, u.podpowiedz2, 12))),
       Text2(*this, wyglad::wynik(u.podpowiedz_wyniku, 85)) {
     cy.on(&platform::Button::Click, &OknoDwochPol::cy_Click);
     we.on(&platform::Button::Click, &OknoDwochPol::we_Click);

@@ -120,6 +120,6 @@ void row::rozwiaz_rownanie() {
 void row::Text1_Change() { formatuj_pole(Text1, styl::pole); }
 void row::Text2_Change() { formatuj_pole(Text2, styl::delta); }
 void row::pole_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
-void row::wsx_KeyPress(int, int& KeyAscii) { przepusc_tylko(KeyAscii, u"1234567890.-"); }
+void row::wsx_KeyPress(int, int& KeyAscii) { przepusc_tylko(KeyAscii, wyglad::znaki_wspolczynnika); }
 
 }  // namespace numerion

@@ -19,14 +19,14 @@ public:
     platform::Label Label3{*this, wyglad::tytul(u"Label3", 63, 204, 538, u"Wpisz liczbę")};
     platform::Label Label5, Label6;
     KlawiszeKata kat{*this, false};   // deg, grad, rad, Frame1 with o1-o3
-    platform::RichTextBox Text1{*this, wyglad::pole(u"Text1", 64, 222, 536, 62, u"liczba", 12, u"1")};
+    platform::RichTextBox Text1{*this, wyglad::pole_liczby(wyglad::pole(u"Text1", 64, 222, 536, 62, u"liczba", 12, u"1"))};
     platform::TextBox przybl{*this, wyglad::male_pole(u"przybl", true, u"5")};
-    platform::RichTextBox liczby{*this, wyglad::pole(u"liczby", 64, 285, 536, 21, u"podane liczby", 8.25)};
+    platform::RichTextBox liczby{*this, wyglad::pole(u"liczby", 64, 285, 536, 21, u"podane liczby", 8.25, u"", true)};
     platform::Label Label1{*this, wyglad::tytul(u"Label1", 63, 306, 538, u"Wynik:")};
     platform::Button dodaj;
     platform::ComboBox rodzaj{*this, wyglad::rodzaj(424, 177, u"Wybierz rodzaj wyniku", u"")};
     platform::RichTextBox Text2{*this, wyglad::wynik(u"wynik", 63)};
-    platform::RichTextBox kolejne{*this, wyglad::pole(u"kolejne", 64, 389, 536, 21, u"uporządkowane liczby", 8.25)};
+    platform::RichTextBox kolejne{*this, wyglad::pole(u"kolejne", 64, 389, 536, 21, u"uporządkowane liczby", 8.25, u"", true)};
     platform::ControlArray<platform::Button> we{*this, 1, 10, wyglad::pd::we};
     platform::Variables<statystyka_vars> v{*this};
 

@@ -44,6 +44,11 @@ inline Design pole(const char16_t* name, int left, int top, int width, int heigh
     return {.name = name, .left = left, .top = top, .width = width, .height = height, .tooltip = tooltip,
             .font = {u"Verdana", size, true}, .tag = tag, .accepts_paste = !wynikowe};
 }
+// A tool's number box, which only the digit keys write: a paste must be digits alone.
+inline Design pole_liczby(Design d) {
+    d.paste_only = u"1234567890";
+    return d;
+}
 // The result box under its title, the same in every tool window but for its height.
 inline Design wynik(const char16_t* tooltip, int height) {
     return pole(u"Text2", 64, 325, 536, height, tooltip, 14.25, u"", true);
@@ -141,7 +146,13 @@ inline Design qaz(int k) {
     d.caption.clear();
     return d;
 }
-inline Design wsx(int k) { return pd::wsx(k); }
+// What a coefficient box's filter lets through; a paste must hold nothing else.
+inline const std::u16string znaki_wspolczynnika = u"1234567890.-";
+inline Design wsx(int k) {
+    Design d = pd::wsx(k);
+    d.paste_only = znaki_wspolczynnika;
+    return d;
+}
 inline const Design pierwiastek = wylaczony(bez_podpowiedzi(pd::pierwiastek));
 
 // Angle keys over the left end of the first title, and the angle options above them.

@@ -155,6 +155,18 @@ TEST_F(Jednostki, AfterAChoiceTypingGoesToTheAmount) {
     EXPECT_EQ(s(w.jednostka2.Text()), "minuta");
 }
 
+// The amount takes a paste only if its keys could have typed it: a comma or a point
+// would be read as the end of the number.
+TEST_F(Jednostki, APasteIntoTheAmountObeysItsFilter) {
+    jednostki& w = otworz();
+    for (const char16_t* refused : {u"12,5", u"12.5", u"1e3"}) {
+        drive.paste(w.ilosc1, refused);
+        EXPECT_EQ(s(w.ilosc1.Text()), "");
+    }
+    drive.paste(w.ilosc1, u"-12");
+    EXPECT_EQ(s(w.ilosc1.Text()), "-12");
+}
+
 TEST_F(Jednostki, ClearEmptiesBothBoxesAndKeepsTheUnits) {
     jednostki& w = otworz();
     EXPECT_EQ(przelicz(w, 6, 5, 2, "180"), "3,1415926535898");

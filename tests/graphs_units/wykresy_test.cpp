@@ -294,7 +294,7 @@ TEST_F(Wykresy, KeyFiltersLetOnlyNumbersIntoTheInputBoxesAndNothingIntoTheOthers
     for (const platform::TextBox* box : {&w.T1, &w.T20, &w.Text3, &w.Text7}) EXPECT_TRUE(box->design().accepts_paste);
 }
 
-TEST_F(Wykresy, APasteIsOneEditInTheInputBoxesAndNothingInTheOutputBoxes) {
+TEST_F(Wykresy, APasteIsOneEditInTheInputBoxesIfItsKeysCouldTypeItAndNothingInTheOutputBoxes) {
     wykresy& w = okno();
     rodzaj(7);
     drive.paste(w.Text3, u"4\r\n5");
@@ -303,8 +303,14 @@ TEST_F(Wykresy, APasteIsOneEditInTheInputBoxesAndNothingInTheOutputBoxes) {
     drive.paste(w.Text1, u"99");
     EXPECT_EQ(s(w.Text1.Text()), "1");
     rodzaj(0);
-    drive.paste(w.T1, u"2,5 x");   // no key filter on a paste; the reading takes what it can
-    EXPECT_EQ(s(w.T1.Text()), "2,5 x");
+    // The whole paste or nothing: a character the filter refuses keeps the box as it was.
+    drive.paste(w.T1, u"2,5 x");
+    EXPECT_EQ(s(w.T1.Text()), "");
+    drive.paste(w.Text3, u"0,5");
+    EXPECT_EQ(s(w.Text3.Text()), "");
+    EXPECT_EQ(s(w.Text1.Text()), "");
+    drive.paste(w.T1, u"2");
+    EXPECT_EQ(s(w.T1.Text()), "2");
     rysuj();
     EXPECT_EQ(s(w.alfa.Text()), "63,4");
     drive.paste(w.alfa, u"7");

@@ -55,5 +55,37 @@ TEST_F(Klawiatura, APickGivesTheKeysBackToTheBoxTypingGoesTo) {
     }
 }
 
+// The whole paste or nothing: a number box takes only what its keys could have typed, so
+// a decimal comma never reaches a reading that would stop at it.
+TEST_F(Klawiatura, APasteIntoANumberBoxIsTakenOnlyIfItsKeysCouldTypeIt) {
+    struct Case {
+        const char* what;
+        const char16_t* pasted;
+        const char* shown;
+    };
+    auto wklej = [this](platform::EditBase& box, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            box.set_Text(u"");
+            drive.paste(box, c.pasted);
+            EXPECT_EQ(tekst(box), c.shown) << c.what;
+        }
+    };
+    dziel& d = otworz<dziel>();
+    wklej(d.liczba1, {{"gcd: a comma", u"12,5", ""}, {"gcd: digits", u"125", "125"}});
+    wklej(d.liczba2, {{"gcd: a sign", u"-8", ""}, {"gcd: digits", u"8", "8"}});
+    zamknij(d);
+    statystyka& st = otworz<statystyka>();
+    wklej(st.Text1, {{"statistics: an exponent", u"1,8E+308", ""}, {"statistics: digits", u"18", "18"}});
+    wklej(st.liczby, {{"statistics: the list of values", u"5", ""}});
+    wklej(st.kolejne, {{"statistics: the sorted list", u"5", ""}});
+    zamknij(st);
+    lpierwsze& lp = otworz<lpierwsze>();
+    wklej(lp.Text1, {{"primes: letters", u"12a", ""}, {"primes: digits", u"97", "97"}});
+    zamknij(lp);
+    row& r = otworz<row>();
+    drive.pick(r.rodzaj, 0);
+    wklej(r.wsx[1], {{"equation: a comma", u"0,5", ""}, {"equation: point and sign", u"-0.5", "-0.5"}});
+}
+
 }  // namespace
 }  // namespace numerion::test
