@@ -102,12 +102,14 @@ TEST_F(Model, ACutCopiesAndRemovesTheSelectionAsOneEdit) {
 
 TEST_F(Model, TabMovesThroughTheReachableBoxesInDesignOrder) {
     w.Show();
+    w.Text2.Click = [this] { w.log.push_back("Text2_Click"); };
     take_log();
     EXPECT_EQ(w.focused(), nullptr);
     drive.tab(w);
     EXPECT_EQ(w.focused(), &w.Text1);
     drive.tab(w);
     EXPECT_EQ(w.focused(), &w.Text2);
+    EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
     drive.tab(w);
     EXPECT_EQ(w.focused(), &w.Combo1);
     drive.tab(w);
@@ -118,7 +120,7 @@ TEST_F(Model, TabMovesThroughTheReachableBoxesInDesignOrder) {
     drive.tab(w, true);
     drive.tab(w, true);
     EXPECT_EQ(w.focused(), &w.Combo1) << "a hidden box is passed over";
-    EXPECT_EQ(take_log(), Log{}) << "moving the focus is no click and no key";
+    EXPECT_EQ(take_log(), Log{}) << "no key, and no pick in the list";
 }
 
 TEST_F(Model, SetFocusGivesAReachableBoxTheKeys) {

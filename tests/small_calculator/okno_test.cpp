@@ -95,6 +95,24 @@ TEST_F(Okno, AClickOnASmallBoxSendsTypedKeysThere) {
     EXPECT_EQ(s(maly().przybl.Text()), "3a5");
 }
 
+// Tab into a small box routes typed keys there as a click does; Tab back to the
+// expression routes them to the keypad again.
+TEST_F(Okno, TabIntoASmallBoxSendsTypedKeysThere) {
+    kalkulator_maly& w = maly();
+    drive.click(w.Text1);
+    drive.tab(w);
+    drive.tab(w);
+    ASSERT_EQ(w.focused(), &w.przybl);
+    drive.type_at_focus(w, u"3");
+    EXPECT_EQ(s(w.przybl.Text()), "3" + s(w.przybl.design().caption));
+    EXPECT_EQ(wyrazenie(), "") << "the digit reached only the box the caret is in";
+    drive.tab(w, true);
+    drive.tab(w, true);
+    ASSERT_EQ(w.focused(), &w.Text1);
+    drive.type_at_focus(w, u"7");
+    EXPECT_EQ(wyrazenie(), "7");
+}
+
 TEST_F(Okno, EveryKeyInsertsItsToken) {
     for (int k = 0; k <= 9; ++k) drive.click(maly().qcy[k]);
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) drive.click(maly().qzn[k]);

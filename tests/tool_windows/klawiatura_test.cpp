@@ -55,6 +55,23 @@ TEST_F(Klawiatura, APickGivesTheKeysBackToTheBoxTypingGoesTo) {
     }
 }
 
+// Tab into przybl routes typing there as a click does, and Shift+Tab back to the number box
+// routes it to the keys again.
+TEST_F(Klawiatura, TabIntoABoxRoutesTypingThereAsAClickDoes) {
+    statystyka& w = otworz<statystyka>();
+    drive.click(w.Text1);
+    drive.tab(w);
+    ASSERT_EQ(w.focused(), &w.przybl);
+    drive.type_at_focus(w, u"7");
+    EXPECT_EQ(tekst(w.przybl), "75");
+    EXPECT_EQ(tekst(w.Text1), "") << "the digit went where the caret is, and nowhere else";
+    drive.tab(w, true);
+    ASSERT_EQ(w.focused(), &w.Text1);
+    drive.type_at_focus(w, u"3");
+    EXPECT_EQ(tekst(w.Text1), "3");
+    EXPECT_EQ(tekst(w.przybl), "75");
+}
+
 // The whole paste or nothing: a number box takes only what its keys could have typed, so
 // a decimal comma never reaches a reading that would stop at it.
 TEST_F(Klawiatura, APasteIntoANumberBoxIsTakenOnlyIfItsKeysCouldTypeIt) {
