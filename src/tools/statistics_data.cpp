@@ -54,9 +54,11 @@ std::u16string DaneStatystyki::listing() const {
 SortResult DaneStatystyki::sortuj_liczby(FormaSortu forma) {
     SortResult r;
     r.blad = Message::cleared();
-    ostatni_indeks_ = ilosc_;
     const std::optional<double> last = read_strict(ilosc_, decimal_separator());
-    if (!last) return r;   // nothing added: the sort ends silently
+    // Nothing added: the sort ends silently and the last index stays, so values added next
+    // count as they do before any "=".
+    if (!last) return r;
+    ostatni_indeks_ = ilosc_;
     const int n = static_cast<int>(*last);
 
     std::array<double, slots> keys;

@@ -111,7 +111,7 @@ std::optional<Statystyka> oblicz_statystyke(int index, const DaneStatystyki& dan
     Statystyka s;
     s.Label1 = podpisy_statystyki[index];
     try {
-        // An empty data set has no statistics; nor has an "=" pressed while it was empty.
+        // An empty data set has no statistics.
         const std::optional<double> last = read_strict(dane.ostatni_indeks(), separator);
         if (dane.empty() || !last) throw Failure{nieprawidlowe_liczby};
         const Entries entries{dane, static_cast<int>(*last)};

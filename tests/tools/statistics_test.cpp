@@ -92,14 +92,14 @@ TEST_P(Statistics, SortOfAnEmptySetEndsSilently) {
     SortResult r = dane.sortuj_liczby(FormaSortu::klawiatura);
     EXPECT_FALSE(r.kolejne.has_value());
     EXPECT_EQ(s(*r.blad.text), "");
-    EXPECT_EQ(s(dane.ostatni_indeks()), "Text4");
+    EXPECT_EQ(s(dane.ostatni_indeks()), "0") << "the last index stays";
     add({"1"});
     const KasujResult cleared = dane.kasujc();
     EXPECT_EQ(s(cleared.Text1 + cleared.Text2 + cleared.liczby + cleared.kolejne), "");
     EXPECT_EQ(s(*cleared.blad.text), "");
     r = dane.sortuj_liczby(FormaSortu::klawiatura);
     EXPECT_FALSE(r.kolejne.has_value());
-    EXPECT_EQ(s(dane.ostatni_indeks()), "");
+    EXPECT_EQ(s(dane.ostatni_indeks()), "0");
 }
 
 TEST_P(Statistics, AtMost101Values) {
@@ -196,6 +196,19 @@ TEST_P(Statistics, BeforeTheFirstSortTheFirstValueCounts) {
     add({"9", "4"});
     EXPECT_EQ(shown(najwyzsza), "9");
     EXPECT_EQ(shown(mediana), "9");
+}
+
+// An "=" while the set was empty changes nothing: after load or after C, values added next
+// give every statistic as they do when no "=" came first.
+TEST_P(Statistics, ASortOfTheEmptySetDoesNotSpoilTheValuesAddedAfterIt) {
+    for (bool after_clear : {false, true}) {
+        SCOPED_TRACE(after_clear ? "after C" : "after load");
+        if (after_clear) dane.kasujc();
+        dane.sortuj_liczby(FormaSortu::klawiatura);
+        add({"9", "4"});
+        for (int kind = najwyzsza; kind <= harmoniczna; ++kind)
+            EXPECT_EQ(shown(kind), kind == rozstep ? "0" : "9") << kind;
+    }
 }
 
 TEST_P(Statistics, ValuesAddedAfterTheSortWaitForTheNextOne) {
