@@ -1,8 +1,11 @@
 #include "platform/qt/widget_kinds.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,6 +87,11 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setAcceptRichText(false);
+        // The padding is the widget's, so the text scrolls by whole lines and
+        // a box shows only whole lines; it is painted in the box's colour.
+        document()->setDocumentMargin(0);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
         QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });
     }
@@ -91,6 +99,17 @@ public:
     bool edits_text() const override { return true; }
 
 protected:
+    // The wheel scrolls by whole lines too.
+    void wheelEvent(QWheelEvent* e) override {
+        const int steps = e->angleDelta().y() / 120;
+        if (steps != 0) scroll_to(line_top_from(verticalScrollBar()->value(), -steps));
+        e->accept();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTextEdit::resizeEvent(e);
+        fit_whole_lines();
+        keep_caret_in_view();
+    }
     void sync_kind(const Props& p, const Props& was, bool all) override {
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
@@ -126,6 +145,10 @@ protected:
             f.setFont(qt_font(insertion));
             setCurrentCharFormat(f);
         }
+        // An edit may have moved the caret with the text, so Qt's cursor already
+        // stood where the model's is and nothing above scrolled to it.
+        fit_whole_lines();
+        keep_caret_in_view();
     }
 
 private:
@@ -196,6 +219,77 @@ private:
     void report() {
         const QTextCursor c = textCursor();
         box_.user_select(c.anchor(), c.position() - c.anchor());
+    }
+
+    // The lines of the text, top and height in the document, in order.
+    template <class F>
+    void for_each_line(F&& f) const {
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            const qreal block_top = layout->blockBoundingRect(b).top();
+            const QTextLayout* l = b.layout();
+            for (int i = 0; l && i < l->lineCount(); ++i)
+                if (!f(qRound(block_top + l->lineAt(i).y()), qRound(l->lineAt(i).height()))) return;
+        }
+    }
+    int line_height() const {
+        int h = 0;
+        for_each_line([&](int, int height) {
+            h = height;
+            return false;
+        });
+        return h > 0 ? h : QFontMetrics(qt_font(box_.insertion_font())).height();
+    }
+    // As many whole lines as fit, at least one, under a padding of up to four
+    // pixels; what is left over stays empty below them.
+    void fit_whole_lines() {
+        constexpr int padding = 4;
+        const int lh = line_height(), h = height();
+        const int lines = std::max(1, (h - 2) / lh);
+        const int top = std::clamp((h - lines * lh) / 2, 0, padding);
+        const int bottom = std::max(0, h - top - lines * lh);
+        const QMargins m(padding, top, padding, bottom);
+        if (viewportMargins() != m) setViewportMargins(m);
+    }
+    // The top of the line `steps` lines from the one at `y` (down when positive).
+    int line_top_from(int y, int steps) const {
+        std::vector<int> tops;
+        for_each_line([&](int top, int) {
+            tops.push_back(top);
+            return true;
+        });
+        if (tops.empty()) return 0;
+        const auto at = std::upper_bound(tops.begin(), tops.end(), y) - tops.begin() - 1;
+        const auto to = std::clamp<std::ptrdiff_t>(std::max<std::ptrdiff_t>(at, 0) + steps, 0,
+                                                    static_cast<std::ptrdiff_t>(tops.size()) - 1);
+        return tops[static_cast<std::size_t>(to)];
+    }
+    void scroll_to(int top) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(std::min(top, bar->maximum()));
+    }
+    // Scrolls by whole lines so that the caret's line shows.
+    void keep_caret_in_view() {
+        const QTextCursor c = textCursor();
+        const QTextLayout* l = c.block().layout();
+        if (!l) return;
+        const QTextLine line = l->lineForTextPosition(c.positionInBlock());
+        if (!line.isValid()) return;
+        const int top = qRound(document()->documentLayout()->blockBoundingRect(c.block()).top() + line.y());
+        const int bottom = top + qRound(line.height());
+        const int shown = viewport()->height();
+        const int now = verticalScrollBar()->value();
+        int want = now;
+        if (top < now) want = top;
+        else if (bottom > now + shown) want = bottom - shown;
+        // A whole line at the top: the first line starting at or below `want`,
+        // unless that would hide the caret's line.
+        int snapped = line_top_from(want, 0);
+        if (snapped < want) {
+            const int next = line_top_from(want, 1);
+            snapped = bottom <= next + shown ? next : snapped;
+        }
+        if (snapped != now) scroll_to(snapped);
     }
     RichTextBox& box_;
     QString shown_;
