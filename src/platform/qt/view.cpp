@@ -160,10 +160,19 @@ void View::sync() {
         if (w && w->shown()) going.push_back(w);
         else sync_form(*form, d.form, d.controls);
     }
-    if (shown_now && !going.empty())
+    if (shown_now && !going.empty()) {
         hide_after_paint(*shown_now, std::move(going));
-    else
-        for (auto& w : going) sync_form(w->form(), true, {});
+    } else {
+        // With no window shown in its place, a window that goes while it has the
+        // keyboard leaves it to the window the user is left looking at: some
+        // window managers give it to nobody.
+        bool had_keys = false;
+        for (auto& w : going) {
+            had_keys = had_keys || w->isActiveWindow();
+            sync_form(w->form(), true, {});
+        }
+        if (had_keys) give_keys_back();
+    }
     show_popup();
     arm_timer();
 }
@@ -220,6 +229,15 @@ bool View::sync_form(Form& f, bool form_changed, const std::vector<const Control
     return true;
 }
 
+void View::give_keys_back() {
+    for (auto it = activated_.rbegin(); it != activated_.rend(); ++it)
+        if (*it && (*it)->shown() && !(*it)->form().design().taskbar_only) {
+            (*it)->bring_to_front();
+            return;
+        }
+    bring_program_to_front();
+}
+
 void View::bring_program_to_front() {
     FormWindow* w = front_;
     if (!w || !w->shown()) {
@@ -228,6 +246,12 @@ void View::bring_program_to_front() {
             if (window && window->shown() && !form->design().taskbar_only) w = window;
     }
     if (w) w->bring_to_front();
+}
+
+// The windows in the order they last had the keyboard, the latest last.
+void View::window_activated(FormWindow& w) {
+    std::erase_if(activated_, [&](const QPointer<FormWindow>& p) { return !p || p == &w; });
+    activated_.push_back(&w);
 }
 
 void View::show_popup() {
@@ -275,6 +299,9 @@ void View::arm_timer() {
 
 bool View::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (auto* w = dynamic_cast<FormWindow*>(watched)) window_activated(*w);
+        return false;
     case QEvent::KeyPress:
     case QEvent::InputMethod: return key_event(watched, event);
     case QEvent::MouseButtonPress:

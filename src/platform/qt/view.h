@@ -52,6 +52,9 @@ private:
     FormWindow* make_window(Form& f);
     void hide_after_paint(FormWindow& shown_now, std::vector<QPointer<FormWindow>> going);
     void bring_program_to_front();
+    // Activates the window that last had the keyboard and is still shown.
+    void give_keys_back();
+    void window_activated(FormWindow& w);
     void show_popup();
     void run_timers();
     void arm_timer();
@@ -70,6 +73,7 @@ private:
     bool sync_queued_ = false;
     Menu* pending_popup_ = nullptr;
     QPointer<FormWindow> front_;  // the window last brought to the front
+    std::vector<QPointer<FormWindow>> activated_;  // in the order they had the keyboard
     QTimer timer_;
     struct MouseSeen {
         int type = 0;

@@ -92,6 +92,16 @@ struct Desktop : ::testing::Test {
             return !bar.Timer1.running();
         });
     }
+    // A real click in the middle of the form's control of that name.
+    bool click(Form& f, std::u16string_view name) {
+        for (const Control* c : f.controls())
+            if (c->name() == name) {
+                const Props& p = c->props();
+                const QPoint at = window(f)->geometry().topLeft() + QPoint(p.left + p.width / 2, p.top + p.height / 2);
+                return probe::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            }
+        return false;
+    }
     QColor at(Form& f, int x, int y) {
         const QPoint corner = window(f)->geometry().topLeft();
         return probe::screen().pixelColor(corner + QPoint(x, y));
@@ -164,6 +174,37 @@ TEST_F(Desktop, AWindowShownAgainComesToTheFront) {
     ASSERT_TRUE(becomes_active(main()));
     menu.opis_Click();
     EXPECT_TRUE(becomes_active(opis)) << "choosing its item again brings it back";
+}
+
+// A window closed with its key while it has the keyboard leaves the keyboard to the window
+// the user is left looking at: what is typed next reaches the main window without a click.
+TEST_F(Desktop, ClosingAWindowGivesTheKeyboardBackToTheMainWindow) {
+    start_program();
+    ASSERT_TRUE(becomes_active(main()));
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {"converter", [&] { main().jednostkiq_Click(); }, u"jednostki"},
+        {"graph window", [&] { main().wykresyq_Click(); }, u"wykresy"},
+        {"information window", [&] { app.get<numerion::glowne_menu>().opis_Click(); }, u"opis_p"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        Form& f = app.form(c.name);
+        ASSERT_TRUE(becomes_active(f));
+        ASSERT_TRUE(click(f, u"koniec"));
+        ASSERT_TRUE(eventually([&] { return !f.is_shown(); }));
+        EXPECT_TRUE(becomes_active(main()));
+        main().Text1.set_Text(u"");
+        main().Text2.set_Text(u"");
+        ASSERT_TRUE(probe::xdotool({"type", "--delay", "20", "2+2"}));
+        ASSERT_TRUE(probe::xdotool({"key", "Return"}));
+        EXPECT_TRUE(eventually([&] { return main().Text2.text_state() == u"4"; }));
+    }
 }
 
 TEST_F(Desktop, InformationWindowsArePlacedByTheSystemAndKnowWhere) {
