@@ -229,21 +229,30 @@ void FormWindow::feed_mouse(int phase, QMouseEvent* e) {
     const double y = (g.y() * twips_per_pixel - s.top) / unit;
     const int held = static_cast<int>(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
     const int button = phase == 1 ? button_code(static_cast<Qt::MouseButton>(held)) : button_code(e->button());
-    form_.user_mouse(phase, button, shift_state(e->modifiers()), x, y);
-    if (phase != 1 || system_move_ || !(e->buttons() & Qt::LeftButton)) return;
-    // Where a window manager exists it moves the window; the model's drag
-    // ends at once and the model learns the new place from the move. Only a
-    // movement with the button still held hands over: a click whose release
-    // is already queued must not leave the window following the pointer.
+    if (phase == 0) press_ = g.toPoint();
+    // Where a window manager exists it moves the window, from the press point
+    // on, so the first movement counts; the model's drag ends at once and the
+    // model learns the new place from the moves. Only a movement with the
+    // button still held hands over: a click whose release is already queued
+    // must not leave the window following the pointer.
     auto* round = dynamic_cast<RoundWindow*>(&form_);
-    if (round && round->drag_state().przeciaganie && windowHandle() && system_move()(*windowHandle())) {
+    if (phase == 1 && !system_move_ && (e->buttons() & Qt::LeftButton) && round &&
+        round->drag_state().przeciaganie && system_move()(*this, press_)) {
         system_move_ = true;
         form_.user_mouse(2, button, shift_state(e->modifiers()), x, y);
+        return;
     }
+    form_.user_mouse(phase, button, shift_state(e->modifiers()), x, y);
 }
 
-std::function<bool(QWindow&)>& FormWindow::system_move() {
-    static std::function<bool(QWindow&)> start = [](QWindow& w) { return w.startSystemMove(); };
+std::function<bool(FormWindow&, QPoint)>& FormWindow::system_move() {
+    static std::function<bool(FormWindow&, QPoint)> start = [](FormWindow& w, QPoint press) {
+        if (!left_button_down() || !move_by_window_manager(w, press)) return false;
+        // Qt's own request, which the manager ignores while a move runs, has Qt
+        // hear of the release the manager takes.
+        if (QWindow* native = w.windowHandle()) native->startSystemMove();
+        return true;
+    };
     return start;
 }
 
@@ -290,6 +299,10 @@ void FormWindow::report_place(QPoint at) {
     const FormState& s = form_.state();
     const bool moved = at.x() != s.left / twips_per_pixel || at.y() != s.top / twips_per_pixel;
     if (moved) form_.Move(at.x() * twips_per_pixel, at.y() * twips_per_pixel);
+}
+
+void FormWindow::report_place_now() {
+    if (system_move_ && form_.is_shown()) report_place(place_on_screen(*this));
 }
 
 void FormWindow::screen_changed() {

@@ -39,13 +39,17 @@ public:
     void bring_to_front();
     // The screens changed: the form hears where its window stands.
     void screen_changed();
+    // While the window manager may be moving the window, the form hears where
+    // it stands now: a handler about to run may read its place.
+    void report_place_now();
     // Runs once, after the next paint reached the screen.
     void after_next_paint(std::function<void()> f) { after_paint_ = std::move(f); }
     // Runs when the user asks a taskbar-only window to the front (its button).
     void on_taskbar_click(std::function<void()> f) { taskbar_click_ = std::move(f); }
-    // How a drag is handed to the window manager: QWindow::startSystemMove,
-    // false where there is none. Tests put a stand-in here.
-    static std::function<bool(QWindow&)>& system_move();
+    // How a drag is handed to the window manager, which moves the window with
+    // the pointer from the press point (in screen pixels) on; false where there
+    // is none, or when the button is no longer down. Tests put a stand-in here.
+    static std::function<bool(FormWindow&, QPoint press)>& system_move();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -79,6 +83,7 @@ private:
     bool system_move_ = false;         // the window manager is moving the window
     bool placed_ = true;               // false until the system placed a window it places
     QPoint reported_{-1, -1};          // the place last reported to the form
+    QPoint press_;                     // where the last press on the background was, on the screen
     Control* pressed_on_ = nullptr;    // the label without a widget that has the mouse
     std::function<void()> after_paint_;
     std::function<void()> taskbar_click_;

@@ -280,6 +280,9 @@ void View::show_popup() {
 }
 
 void View::run_timers() {
+    // A timer's handler may read where a window stands that the user is dragging.
+    for (auto& [form, w] : windows_)
+        if (w && w->shown()) w->report_place_now();
     app_.run_due_timers();
     sync();
 }

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -36,7 +37,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) { return intern_reply(c, 
 // answer is a round trip to the server, and a window is shown waiting for them.
 struct Atoms {
     xcb_atom_t state = XCB_ATOM_NONE, skip_taskbar = XCB_ATOM_NONE, skip_pager = XCB_ATOM_NONE,
-               wm_check = XCB_ATOM_NONE;
+               wm_check = XCB_ATOM_NONE, move_resize = XCB_ATOM_NONE;
 };
 
 const Atoms& atoms(xcb_connection_t* c) {
@@ -45,9 +46,9 @@ const Atoms& atoms(xcb_connection_t* c) {
     if (known == c) return a;
     const xcb_intern_atom_cookie_t cookies[] = {intern(c, "_NET_WM_STATE"), intern(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                                                 intern(c, "_NET_WM_STATE_SKIP_PAGER"),
-                                                intern(c, "_NET_SUPPORTING_WM_CHECK")};
+                                                intern(c, "_NET_SUPPORTING_WM_CHECK"), intern(c, "_NET_WM_MOVERESIZE")};
     a = {intern_reply(c, cookies[0]), intern_reply(c, cookies[1]), intern_reply(c, cookies[2]),
-         intern_reply(c, cookies[3])};
+         intern_reply(c, cookies[3]), intern_reply(c, cookies[4])};
     known = c;
     return a;
 }
@@ -65,7 +66,57 @@ std::vector<xcb_atom_t> net_wm_state(xcb_connection_t* c, xcb_window_t w, xcb_at
     return atoms;
 }
 
+xcb_window_t root_of(xcb_connection_t* c) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
 }  // namespace
+
+bool left_button_down() {
+    xcb_connection_t* c = connection();
+    if (!c) return true;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root_of(c)), nullptr);
+    if (!reply) return true;
+    const bool down = (reply->mask & XCB_KEY_BUT_MASK_BUTTON_1) != 0;
+    std::free(reply);
+    return down;
+}
+
+bool move_by_window_manager(QWidget& window, QPoint press) {
+    xcb_connection_t* c = connection();
+    if (!c || !window_manager_running()) return false;
+    // The window manager takes the pointer, which the press gave this program.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    // _NET_WM_MOVERESIZE: where the button went down, "move", the button, and
+    // an application as the source.
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(window.winId());
+    e.type = atoms(c).move_resize;
+    e.data.data32[0] = static_cast<std::uint32_t>(press.x());
+    e.data.data32[1] = static_cast<std::uint32_t>(press.y());
+    e.data.data32[2] = 8;
+    e.data.data32[3] = XCB_BUTTON_INDEX_1;
+    e.data.data32[4] = 1;
+    xcb_send_event(c, 0, root_of(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
+}
+
+QPoint place_on_screen(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window.testAttribute(Qt::WA_WState_Created)) return window.pos();
+    const auto w = static_cast<xcb_window_t>(window.winId());
+    xcb_translate_coordinates_reply_t* reply =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root_of(c), 0, 0), nullptr);
+    if (!reply) return window.pos();
+    const QPoint at(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return at;
+}
 
 void keep_out_of_taskbar(QWidget& window) {
     xcb_connection_t* c = connection();

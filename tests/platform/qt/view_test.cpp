@@ -246,7 +246,7 @@ TEST_F(ViewTest, OnlyAMovementWithTheButtonHeldHandsTheDragToTheWindowManager) {
     int handed_over = 0;
     auto& start_move = qt::FormWindow::system_move();
     const auto real = start_move;
-    start_move = [&](QWindow&) { ++handed_over; return true; };
+    start_move = [&](qt::FormWindow&, QPoint) { ++handed_over; return true; };
     QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
     QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(300, 20));
     EXPECT_EQ(handed_over, 0) << "a click";
@@ -259,6 +259,23 @@ TEST_F(ViewTest, OnlyAMovementWithTheButtonHeldHandsTheDragToTheWindowManager) {
     EXPECT_FALSE(w.drag_state().przeciaganie) << "the window manager moves it now";
     QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(305, 22));
     start_move = real;
+}
+
+TEST_F(ViewTest, ReleasingAnyButtonEndsTheDrag) {
+    show();
+    qt::FormWindow* win = view.window_of(w);
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(300, 20));
+    ASSERT_TRUE(w.drag_state().przeciaganie);
+    QMouseEvent right_down(QEvent::MouseButtonPress, QPointF(300, 20), win->mapToGlobal(QPointF(300, 20)),
+                           Qt::RightButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &right_down);
+    QMouseEvent right_up(QEvent::MouseButtonRelease, QPointF(300, 20), win->mapToGlobal(QPointF(300, 20)),
+                         Qt::RightButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(win, &right_up);
+    EXPECT_FALSE(w.drag_state().przeciaganie);
+    QTest::mouseMove(win, QPoint(330, 40));
+    EXPECT_EQ(w.Left(), 1500) << "the left button still held drags no more";
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(330, 40));
 }
 
 TEST_F(ViewTest, TheDrawingSurfaceIsPaintedFromItsPicture) {

@@ -102,6 +102,13 @@ struct Desktop : ::testing::Test {
             }
         return false;
     }
+    // Where the window stands on the screen now, as the server has it.
+    QPoint place(Form& f) { return qt::place_on_screen(*window(f)); }
+    bool pointer(const QStringList& args) {
+        const bool ok = probe::xdotool(args);
+        view->sync();
+        return ok;
+    }
     QColor at(Form& f, int x, int y) {
         const QPoint corner = window(f)->geometry().topLeft();
         return probe::screen().pixelColor(corner + QPoint(x, y));
@@ -260,6 +267,74 @@ TEST_F(Desktop, AClickWhoseReleaseIsQueuedDoesNotMoveTheWindow) {
         const QPoint now = window(main())->geometry().topLeft();
         return now != before && main().Left() == now.x() * 15;
     })) << "a drag moves the window, and the model follows";
+}
+
+// With the button held between movements the window manager moves the window, from the
+// press point on: no movement is lost, and the window stands under the pointer.
+TEST_F(Desktop, ADragFollowsThePointerFromTheFirstPixel) {
+    start_program();
+    const QPoint before = place(main());
+    const QPoint grip = before + QPoint(333, 12);
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
+    ASSERT_TRUE(pointer({"mousedown", "1"}));
+    ASSERT_TRUE(eventually([&] { return main().drag_state().przeciaganie; }));
+    // The first movement hands the drag over; the manager moves the window at the next.
+    ASSERT_TRUE(pointer({"mousemove_relative", "10", "4"}));
+    ASSERT_TRUE(eventually([&] { return !main().drag_state().przeciaganie; })) << "handed over";
+    for (int step = 2; step <= 3; ++step) {
+        ASSERT_TRUE(pointer({"mousemove_relative", "10", "4"}));
+        EXPECT_TRUE(eventually([&] { return place(main()) == before + QPoint(10, 4) * step; }))
+            << "at " << place(main()).x() - before.x() << "," << place(main()).y() - before.y() << " after " << step;
+    }
+    ASSERT_TRUE(pointer({"mouseup", "1"}));
+    EXPECT_TRUE(eventually([&] { return main().Left() == (before.x() + 30) * 15 && main().Top() == (before.y() + 12) * 15; }))
+        << "the model knows where it stands";
+}
+
+// A press, a movement and a release that arrive together move the window by the movement
+// and leave it there: the bare pointer moving on takes nothing with it.
+TEST_F(Desktop, ADragThatArrivesAllAtOnceLeavesTheWindowWhereItWasDropped) {
+    start_program();
+    const QPoint before = place(main());
+    const QPoint grip = before + QPoint(333, 12);
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "sleep", "0.2",
+                         "mousedown", "1", "mousemove_relative", "30", "0", "mouseup", "1"}));
+    ASSERT_TRUE(eventually([&] { return place(main()) == before + QPoint(30, 0); }));
+    ASSERT_TRUE(pointer({"mousemove_relative", "50", "50"}));
+    // A second drag, step by step, ends where it must only if the window stayed put.
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x() + 30), QString::number(grip.y())}));
+    ASSERT_TRUE(pointer({"mousedown", "1"}));
+    ASSERT_TRUE(eventually([&] { return main().drag_state().przeciaganie; }));
+    ASSERT_TRUE(pointer({"mousemove_relative", "10", "0"}));
+    ASSERT_TRUE(pointer({"mouseup", "1"}));
+    EXPECT_TRUE(eventually([&] { return place(main()) == before + QPoint(40, 0); }))
+        << "at " << place(main()).x() << "," << place(main()).y();
+}
+
+// The start-up window held by the user when its time is up: the main window opens exactly
+// where the start-up window stands at that moment.
+TEST_F(Desktop, AHandOverWhileTheStartUpWindowIsHeldOpensTheMainWindowWhereItStands) {
+    start.Show();
+    settle(300);
+    ASSERT_TRUE(becomes_active(start));
+    const QPoint before = place(start);
+    const QPoint grip = before + QPoint(333, 20);
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
+    ASSERT_TRUE(pointer({"mousedown", "1"}));
+    ASSERT_TRUE(eventually([&] { return start.drag_state().przeciaganie; }));
+    ASSERT_TRUE(pointer({"mousemove_relative", "12", "9"}));
+    ASSERT_TRUE(eventually([&] { return !start.drag_state().przeciaganie; })) << "handed over";
+    for (int step = 2; step <= 4; ++step) {
+        ASSERT_TRUE(pointer({"mousemove_relative", "12", "9"}));
+        ASSERT_TRUE(eventually([&] { return place(start) == before + QPoint(12, 9) * step; })) << step;
+    }
+    const QPoint held = place(start);
+    fakes.clock.set(fakes.clock.now_ms() + 2000);
+    ASSERT_TRUE(eventually([&] { return main().is_shown(); }));
+    EXPECT_EQ(main().Left(), held.x() * 15);
+    EXPECT_EQ(main().Top(), held.y() * 15);
+    EXPECT_TRUE(eventually([&] { return place(main()) == held; }));
+    ASSERT_TRUE(pointer({"mouseup", "1"}));
 }
 
 TEST_F(Desktop, NoBlankFrameWhenTheStartUpWindowHandsOver) {
