@@ -315,7 +315,6 @@ TEST_F(Desktop, ADragThatArrivesAllAtOnceLeavesTheWindowWhereItWasDropped) {
 // where the start-up window stands at that moment.
 TEST_F(Desktop, AHandOverWhileTheStartUpWindowIsHeldOpensTheMainWindowWhereItStands) {
     start.Show();
-    settle(300);
     ASSERT_TRUE(becomes_active(start));
     const QPoint before = place(start);
     const QPoint grip = before + QPoint(333, 20);
