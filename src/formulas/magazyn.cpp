@@ -58,8 +58,8 @@ std::u16string bez_znakow_sterujacych(std::u16string_view tekst) {
 
 std::string z_dopisanym(std::string_view stare, std::string_view wpis, std::size_t puste) {
     std::string wynik;
-    // Room for every old line end growing to CR LF.
-    wynik.reserve(2 * stare.size() + (puste + 1) * koniec_linii.size() + wpis.size());
+    // Each old line end grows by a byte at most, and a last line gains its end.
+    wynik.reserve(stare.size() + policz_linie(stare) + 1 + (puste + 1) * koniec_linii.size() + wpis.size());
     dla_kazdej_linii(stare, [&](std::string_view linia) {
         wynik.append(linia);
         wynik.append(koniec_linii);
