@@ -28,7 +28,7 @@ TEST(MainWindowOnScreen, TypingTwoPlusThreeTimesFourShowsFourteen) {
     qt::FormWindow* window = view.window_of(p);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     view.sync();
 
     for (char c : std::string("2+3*4")) QTest::keyClick(window, c);

@@ -139,7 +139,7 @@ TEST_F(Readable, ABoxNobodyEditsShowsTheStartOfItsText) {
     auto& w = open<numerion::wykresy>();
     qt::FormWindow* window = view->window_of(w);
     window->activateWindow();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* t1 = widget<QLineEdit>(w.T1);
     auto* t2 = widget<QLineEdit>(w.T2);
     QTest::mouseClick(t1, Qt::LeftButton);

@@ -302,7 +302,7 @@ TEST_F(ViewTest, TheViewFiresTheModelsTimersWhenDue) {
     show();
     fakes.clock.set(60);
     view.sync();
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.ticks > 0; }, 5000));
     EXPECT_EQ(w.ticks, 1);
 }
 
