@@ -6,14 +6,11 @@
 //    Enter putting a new number into a QLabel;
 //  - idle_minute: CPU time and wake-ups of a minute of idling after the
 //    hand-over, and the memory with the main window open, against the QLabel
-//    window idling beside it.
+//    window idling beside it;
+//  - tool_switch (switch_bench.cpp): going from window to window.
 // A frame is seen when its drawing reaches the server (DAMAGE). Needs an X
 // server (`make bench` runs it under xvfb-run) and the program's build.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,22 +19,17 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
-#include <mutex>
-#include <sstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/art.h"
 #include "app/start.h"
-#include "damage.h"
+#include "probes.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/services.h"
 #include "shell/program.h"
@@ -45,49 +37,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using paint::Clock;
-using paint::DamageWatch;
-
-double ms_between(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// CPU time of the calling thread: what the program's own thread spent,
-// whatever else the machine was doing.
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-std::string self_path;
-
-pid_t spawn(const std::vector<std::string>& argv, int out_fd = -1) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (out_fd >= 0) dup2(out_fd, 3);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);  // Qt's warnings would only garble the table
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void end(pid_t pid) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
+using namespace paint;
 
 // ---------------------------------------------------------------------------
 // first_frame
@@ -209,46 +159,6 @@ private:
     double cpu_at_press_ = 0;
 };
 
-// Reads the damage connection on a thread of its own, which notes the moment
-// each event arrives: the probe's own thread may be busy when a frame reaches
-// the server, and a frame is timed by its arrival, not by when it is read.
-class Watching {
-public:
-    explicit Watching(std::function<void(const DamageWatch::Event&)> seen) : seen_(std::move(seen)) {
-        reader_ = std::thread([this] {
-            while (auto e = watch_.wait_event()) {
-                {
-                    const std::lock_guard lock(mutex_);
-                    arrived_.push_back(*e);
-                }
-                QMetaObject::invokeMethod(&receiver_, [this] { read(); }, Qt::QueuedConnection);
-            }
-        });
-    }
-    ~Watching() {
-        watch_.close_for_reading();
-        reader_.join();
-    }
-    DamageWatch& watch() { return watch_; }
-    // Hands on every event that has arrived, in order.
-    void read() {
-        std::vector<DamageWatch::Event> events;
-        {
-            const std::lock_guard lock(mutex_);
-            events.swap(arrived_);
-        }
-        for (const auto& e : events) seen_(e);
-    }
-
-private:
-    DamageWatch watch_;
-    std::function<void(const DamageWatch::Event&)> seen_;
-    QObject receiver_;
-    std::mutex mutex_;
-    std::vector<DamageWatch::Event> arrived_;
-    std::thread reader_;
-};
-
 class ProgramProbe {
 public:
     explicit ProgramProbe(FILE* out) : out_(out) {
@@ -335,44 +245,10 @@ int run_probe(int argc, char** argv, bool label) {
     return QApplication::exec();
 }
 
-// Runs the probe in fresh processes; every line it reports, by its first word.
-// The two kinds of probe take turns.
-std::map<std::string, std::vector<std::vector<double>>> probe_runs(int runs) {
-    std::map<std::string, std::vector<std::vector<double>>> lines;
-    for (int i = 0; i < 2 * runs; ++i) {
-        int fds[2];
-        if (pipe(fds) != 0) break;
-        const pid_t pid = spawn({self_path, i % 2 ? "--label-probe" : "--probe"}, fds[1]);
-        close(fds[1]);
-        std::string text;
-        char buf[4096];
-        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-        close(fds[0]);
-        waitpid(pid, nullptr, 0);
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            std::string key;
-            words >> key;
-            std::vector<double> values;
-            for (double v; words >> v;) values.push_back(v);
-            lines[key].push_back(values);
-        }
-    }
-    return lines;
-}
-
-std::vector<double> column(const std::vector<std::vector<double>>& rows, std::size_t i) {
-    std::vector<double> out;
-    for (const auto& r : rows)
-        if (i < r.size()) out.push_back(r[i]);
-    return out;
-}
-
 void handover_and_equals(benchmark::State& state) {
-    std::map<std::string, std::vector<std::vector<double>>> lines;
+    Lines lines;
     for (auto _ : state) {
-        lines = probe_runs(static_cast<int>(state.range(0)));
+        lines = probe_runs({"--probe", "--label-probe"}, static_cast<int>(state.range(0)));
         state.SetIterationTime(median(column(lines["handover_ms"], 0)) / 1000);
     }
     if (lines["handover_ms"].empty()) return state.SkipWithError("the probe reported nothing");
@@ -387,45 +263,6 @@ void handover_and_equals(benchmark::State& state) {
 
 // ---------------------------------------------------------------------------
 // idle_minute
-
-struct Usage {
-    double cpu_s = 0;                   // user and system time of every thread
-    std::map<std::string, long> switches;  // per thread: times it went to sleep or was put off the CPU
-    double rss_mb = 0;
-};
-
-Usage usage(pid_t pid) {
-    Usage u;
-    const std::string dir = "/proc/" + std::to_string(pid);
-    std::ifstream stat(dir + "/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), {});
-    // Fields after the command name, which ends at the last ')'.
-    std::istringstream rest(s.substr(s.rfind(')') + 2));
-    std::vector<std::string> f{std::istream_iterator<std::string>(rest), {}};
-    if (f.size() > 13) u.cpu_s = (std::stod(f[11]) + std::stod(f[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    if (DIR* tasks = opendir((dir + "/task").c_str())) {
-        while (dirent* t = readdir(tasks)) {
-            if (t->d_name[0] == '.') continue;
-            std::ifstream status(dir + "/task/" + t->d_name + "/status");
-            for (std::string line; std::getline(status, line);)
-                if (line.find("ctxt_switches:") != std::string::npos)
-                    u.switches[t->d_name] += std::stol(line.substr(line.find(':') + 1));
-        }
-        closedir(tasks);
-    }
-    std::ifstream status(dir + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) u.rss_mb = std::stod(line.substr(6)) / 1024;
-    return u;
-}
-
-// Wake-ups between two readings, of the threads alive at both.
-long wakeups(const Usage& before, const Usage& after) {
-    long n = 0;
-    for (const auto& [thread, count] : after.switches)
-        if (auto it = before.switches.find(thread); it != before.switches.end()) n += count - it->second;
-    return n;
-}
 
 void idle_minute(benchmark::State& state) {
     const auto seconds = std::chrono::seconds(state.range(0));
@@ -465,6 +302,8 @@ int main(int argc, char** argv) {
     self_path = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : argv[0];
     if (argc > 1 && std::strcmp(argv[1], "--probe") == 0) return run_probe(argc, argv, false);
     if (argc > 1 && std::strcmp(argv[1], "--label-probe") == 0) return run_probe(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], "--switch-probe") == 0) return run_switch_probe(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--pair-probe") == 0) return run_switch_probe(argc, argv, true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

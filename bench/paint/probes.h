@@ -1,0 +1,75 @@
+#pragma once
+// What the frame benchmarks share: timing, fresh processes that report on
+// fd 3, the damage connection read on a thread of its own, and the usage of a
+// process as /proc has it.
+#include <sys/types.h>
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "damage.h"
+
+namespace paint {
+
+double ms_between(Clock::time_point a, Clock::time_point b);
+// CPU time of the calling thread: what the program's own thread spent,
+// whatever else the machine was doing.
+double thread_cpu_ms();
+double median(std::vector<double> v);
+
+// This benchmark's own program, which runs the probes in fresh processes.
+extern std::string self_path;
+
+// Starts a program; fd `out_fd` becomes its fd 3, and its stderr goes nowhere.
+pid_t spawn(const std::vector<std::string>& argv, int out_fd = -1);
+void end(pid_t pid);
+
+// Runs this program with each of `flags` in turn, `runs` times over; every line
+// the probes report on fd 3, by its first word, the numbers after it.
+using Lines = std::map<std::string, std::vector<std::vector<double>>>;
+Lines probe_runs(const std::vector<std::string>& flags, int runs);
+std::vector<double> column(const std::vector<std::vector<double>>& rows, std::size_t i);
+
+// Reads the damage connection on a thread of its own, which notes the moment
+// each event arrives: the probe's own thread may be busy when a frame reaches
+// the server, and a frame is timed by its arrival, not by when it is read.
+class Watching {
+public:
+    // With `watch_created`, every window created from now on is watched as
+    // soon as the server reports it, before the program can draw into it.
+    explicit Watching(std::function<void(const DamageWatch::Event&)> seen, bool watch_created = false);
+    ~Watching();
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+    DamageWatch& watch() { return watch_; }
+    // Hands on every event that has arrived, in order.
+    void read();
+
+private:
+    DamageWatch watch_;
+    std::function<void(const DamageWatch::Event&)> seen_;
+    QObject receiver_;
+    std::mutex mutex_;
+    std::vector<DamageWatch::Event> arrived_;
+    std::thread reader_;
+};
+
+struct Usage {
+    double cpu_s = 0;                      // user and system time of every thread
+    std::map<std::string, long> switches;  // per thread: times it went to sleep or was put off the CPU
+    double rss_mb = 0;
+};
+Usage usage(pid_t pid);
+// Wake-ups between two readings, of the threads alive at both.
+long wakeups(const Usage& before, const Usage& after);
+
+// The tool-switch benchmark's probes (switch_bench.cpp): the program, or the
+// pair of QLabel windows.
+int run_switch_probe(int argc, char** argv, bool pair);
+
+}  // namespace paint
