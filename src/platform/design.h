@@ -73,6 +73,10 @@ struct FormDesign {
     bool taskbar_only = false;
     Colour back_colour = default_colour;
     std::u16string icon{};        // the name of the icon image the view shows, if any
+    // The box that has the keyboard when the window is shown and no box has
+    // it yet, as the first box of a dialog has; none: no box until the user
+    // chooses one.
+    std::u16string first_focus{};
 };
 
 }  // namespace platform

@@ -45,6 +45,12 @@ void Form::Show() {
     if (!s_.loaded || app_.ended()) return;
     s_.visible = true;
     ++s_.shows;
+    if (!focus_ && !design_.first_focus.empty())
+        for (Control* c : controls_)
+            if (c->name() == design_.first_focus && c->takes_focus() && c->reachable()) {
+                focus_ = c;
+                break;
+            }
     notify();
     placed();
 }

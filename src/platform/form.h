@@ -68,7 +68,7 @@ public:
 
     // ---- lifetime ----
     void Load();    // a loaded form: nothing
-    void Show();    // loads first if needed
+    void Show();    // loads first if needed; gives the design's first box the keyboard if no box has it
     void Hide();    // loads first if needed, as any reference does
     void Unload();  // inside a handler the contents go when the outermost returns
     bool is_loaded() const { return s_.loaded; }       // never loads

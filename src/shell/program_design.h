@@ -22,7 +22,7 @@ inline const Font symbol_klawisz{u"Symbol", 12.75, true};
 
 inline const platform::FormDesign form{.name = u"program", .caption = u"1.2", .left = 2505, .top = 450,
                                        .width = 667, .height = 667, .key_preview = true, .back_colour = szary,
-                                       .icon = u"numerion"};
+                                       .icon = u"numerion", .first_focus = u"Text1"};
 
 // ---- expression and result ----
 inline const Design Combo1{.name = u"Combo1", .left = 64, .top = 220, .width = 557, .height = 26,

@@ -23,6 +23,7 @@ struct UstawieniaRamy {
     const char16_t* tekst3;                    // the hidden Text3's text
     int me_od = 1;                             // the memory keys are enabled from this one on
     bool strony_panelu = false;                // nast and poprz in use
+    std::u16string pole_klawiatury{};          // the box that has the keys when the window is shown
 };
 
 class OknoNarzedzia : public platform::RoundWindow {

@@ -18,9 +18,9 @@ inline const Font verdana_maly = pd::verdana_maly;
 inline const Font verdana_klawisz = pd::verdana_klawisz;
 inline constexpr platform::Colour czerwony = platform::rgb(255, 0, 0);
 
-inline platform::FormDesign okno(std::u16string name) {
+inline platform::FormDesign okno(std::u16string name, std::u16string first_focus) {
     return {.name = std::move(name), .caption = u"1.2", .left = 0, .top = 135, .width = 667, .height = 667,
-            .key_preview = true, .back_colour = pd::szary};
+            .key_preview = true, .back_colour = pd::szary, .first_focus = std::move(first_focus)};
 }
 
 inline Design bez_podpowiedzi(Design d) {

@@ -123,6 +123,47 @@ TEST_F(Model, TabMovesThroughTheReachableBoxesInDesignOrder) {
     EXPECT_EQ(take_log(), Log{}) << "no key, and no pick in the list";
 }
 
+// A window designed with a first box gives it the keyboard when it is shown,
+// so a paste finds it before any click; a box the user chose stays chosen
+// while the window is only hidden, and a new load starts from the design.
+TEST(FirstFocus, AShownWindowGivesItsFirstBoxTheKeyboard) {
+    const FormDesign design{.name = u"pola", .first_focus = u"drugie"};
+    const Design pierwsze{.name = u"pierwsze"}, drugie{.name = u"drugie"};
+    struct pola : Form {
+        explicit pola(Application& app, const FormDesign& d, const Design& a, const Design& b)
+            : Form(app, d), pierwsze(*this, a), drugie(*this, b) {}
+        TextBox pierwsze, drugie;
+    };
+    FakeServices fakes;
+    Application app{fakes.services()};
+    auto& w = app.add<pola>(design, pierwsze, drugie);
+    Driver drive{app, fakes.clock};
+
+    w.Load();
+    EXPECT_EQ(w.focused(), nullptr) << "a hidden window gives nobody the keyboard";
+    w.Show();
+    EXPECT_EQ(w.focused(), &w.drugie) << "the designed box, not the first in design order";
+    w.user_paste(w.focused(), u"12");
+    EXPECT_EQ(w.drugie.Text(), u"12");
+
+    drive.click(w.pierwsze);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(w.focused(), &w.pierwsze) << "hidden and shown again, as it was";
+    w.Unload();
+    w.Show();
+    EXPECT_EQ(w.focused(), &w.drugie) << "a new load";
+
+    w.Unload();
+    w.Load();
+    w.drugie.set_Enabled(false);
+    w.Show();
+    EXPECT_EQ(w.focused(), nullptr) << "a box the user cannot reach gets no keyboard";
+    w.drugie.set_Enabled(true);
+    w.Show();
+    EXPECT_EQ(w.focused(), &w.drugie) << "the next show gives it, as nobody has it";
+}
+
 TEST_F(Model, SetFocusGivesAReachableBoxTheKeys) {
     w.Show();
     w.Text1.SetFocus();

@@ -126,7 +126,9 @@ void FormWindow::sync_form() {
                                     : QRegion();
     if (region != mask()) region.isEmpty() ? clearMask() : setMask(region);
     if (const Control* focus = form_.focused()) {
-        if (ControlWidget* w = widget_of(*focus); w && !w->widget()->hasFocus() && isActiveWindow())
+        // Also while the window is not active yet: Qt gives the focus to it
+        // when the window becomes active, so the first keys find their box.
+        if (ControlWidget* w = widget_of(*focus); w && !w->widget()->hasFocus())
             w->widget()->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* f = focusWidget()) {
         f->clearFocus();

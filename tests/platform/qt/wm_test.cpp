@@ -4,6 +4,8 @@
 // from the start-up window, and the design colours on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
@@ -26,6 +28,7 @@
 #include "shell/poczatek.h"
 #include "shell/program.h"
 #include "text/liczby.h"
+#include "tool_windows/dziel.h"
 #include "windows/okna.h"
 #include "window_manager.h"
 #include "x11_probe.h"
@@ -417,6 +420,37 @@ TEST_F(Desktop, TheScreenShowsTheDesignColours) {
     expect_shows(app.form(u"pomoc_p"), {{160, 43, white, "information window: line under the title"},
                                         {30, 140, white, "frame line round the text"},
                                         {20, 140, grey, "back colour"}});
+}
+
+// Right after the hand-over, before any click, Ctrl+V on the keyboard pastes
+// into the expression box; after F2 into the tool window's first box, and
+// after F1 into the main window's again.
+TEST_F(Desktop, CtrlVRightAfterTheStartPastesIntoTheExpressionBox) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("125"));
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("125"));
+    start_program();
+    auto keys = [&](Form& f, const char* k) {
+        EXPECT_TRUE(becomes_active(f));
+        EXPECT_TRUE(eventually([&] { return QApplication::focusWidget() != nullptr; }));
+        ASSERT_TRUE(probe::xdotool({"key", k}));
+    };
+    auto pasted = [&](platform::EditBase& box) {
+        EXPECT_TRUE(eventually([&] { return box.text_state() == u"125"; })) << "pasted";
+        EXPECT_EQ(QApplication::focusWidget(), view->widget_of(box)) << "Qt's focus is the model's";
+    };
+
+    keys(main(), "ctrl+v");
+    pasted(main().Text1);
+    keys(main(), "F2");
+    auto& dziel = app.get<numerion::dziel>();
+    ASSERT_TRUE(eventually([&] { return dziel.is_shown(); }));
+    keys(dziel, "ctrl+v");
+    pasted(dziel.liczba1);
+    keys(dziel, "F1");
+    ASSERT_TRUE(eventually([&] { return main().is_shown(); }));
+    EXPECT_EQ(main().Text1.text_state(), u"") << "a new load";
+    keys(main(), "ctrl+v");
+    pasted(main().Text1);
 }
 
 }  // namespace
