@@ -22,7 +22,13 @@ void start(platform::Application& app, platform::qt::View& view) {
     // Nothing else may stand between the start-up window and its first frame.
     QTimer::singleShot(300, &view, [&app, &view] {
         dodaj_okna(app);
-        view.build_ahead(app.form(u"program"));
+        platform::Form& main = app.form(u"program");
+        view.build_ahead(main);
+        // Every switch comes back to it.
+        view.keep_pixels(main);
+        // The other windows once the main window is on the screen, so that
+        // no first visit pays for making one.
+        view.make_ahead(main);
     });
 }
 

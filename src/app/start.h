@@ -12,7 +12,8 @@ void prepare_qt();
 // Adds the start-up and taskbar windows and shows the start-up window. The
 // other windows are needed only when it hands over, so they are made once it
 // is on the screen, 300 ms in, and the main window's widgets with them, so
-// that the hand-over only maps a finished window.
+// that the hand-over only maps a finished window. The windows the user opens
+// are made after the hand-over, in the event loop's idle moments.
 void start(platform::Application& app, platform::qt::View& view);
 
 }  // namespace numerion

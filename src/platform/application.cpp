@@ -59,6 +59,12 @@ bool Application::make_all_asked_later() {
     return true;
 }
 
+std::vector<std::u16string> Application::not_made_yet() const {
+    std::vector<std::u16string> names;
+    for (const AskedLater& later : asked_later_) names.push_back(later.name);
+    return names;
+}
+
 Form& Application::form(std::u16string_view name) {
     if (Form* f = find(name)) return *f;
     throw std::out_of_range("no form of that name");

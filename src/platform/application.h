@@ -73,6 +73,9 @@ public:
     }
     // The forms made so far.
     const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+    // The names of the forms to be made when asked for that are not made yet,
+    // in the order they were added.
+    std::vector<std::u16string> not_made_yet() const;
 
     // ---- the dispatcher ----
     // Runs one handler. An error it throws ends that handler only; a form it

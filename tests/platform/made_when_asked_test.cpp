@@ -60,7 +60,9 @@ TEST_F(MadeWhenAsked, ByTypeExactOrThroughABase) {
 TEST_F(MadeWhenAsked, AConstructorMayAskForAnotherOne) {
     app.add_when_asked<zalezny>(u"zalezny");
     app.add_when_asked<inny>(u"inny");
+    EXPECT_EQ(app.not_made_yet(), (std::vector<std::u16string>{u"zalezny", u"inny"}));
     auto& z = app.get<zalezny>();
+    EXPECT_EQ(app.not_made_yet(), std::vector<std::u16string>{}) << "made with the one that asked for it";
     EXPECT_EQ(&z.inny, &app.form(u"inny"));
     EXPECT_EQ(made, 2);
     EXPECT_EQ(app.forms().size(), 2u);

@@ -3,12 +3,14 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/input.h"
 #include "platform/qt/x11.h"
@@ -148,6 +150,8 @@ void FormWindow::sync_form() {
 
 void FormWindow::show_window() {
     shown_ = true;
+    painted_since_shown_ = false;
+    shown_at_.start();
     shows_ = form_.state().shows;
     if (form_.design().taskbar_only) {
         // Its button needs a window manager; without one there is no taskbar
@@ -163,8 +167,19 @@ void FormWindow::show_window() {
     if (!form_.design().taskbar_only) bring_to_front();
 }
 
+bool FormWindow::awaits_frame() const {
+    return shown_ && !painted_since_shown_ && !form_.design().taskbar_only && shown_at_.elapsed() < 250;
+}
+
 void FormWindow::paint_ahead() {
-    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    if (isVisible()) return;
+    ensurePolished();
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        // A window that gives back its pixels has none to paint into yet.
+        QImage image(size(), QImage::Format_RGB32);
+        render(&image);
+        return;
+    }
     if (QWindow* native = windowHandle()) {
         for (QWidget* child : findChildren<QWidget*>())
             if (child->testAttribute(Qt::WA_SetCursor)) native->setCursor(child->cursor());
@@ -189,7 +204,7 @@ void FormWindow::hide_window() {
 
 void FormWindow::release_pixels() {
     // The native window and its backing store go; the next show makes both anew.
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+    if (!keeps_pixels_ && !isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
 }
 
 void FormWindow::bring_to_front() {
@@ -211,13 +226,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
             p.fillRect(rect(), back == default_colour ? palette().color(QPalette::Window) : qt_colour(back));
         }
     }
+    if (isVisible()) painted_since_shown_ = true;
     // The children paint after this window in the same pass: report once the
     // whole pass has reached the screen.
-    if (after_paint_) QTimer::singleShot(0, this, [this] {
-            if (auto f = std::move(after_paint_)) {
-                after_paint_ = nullptr;
-                f();
-            }
+    if (!after_paint_.empty()) QTimer::singleShot(0, this, [this] {
+            for (auto& f : std::exchange(after_paint_, {})) f();
         });
 }
 

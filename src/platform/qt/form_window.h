@@ -3,6 +3,7 @@
 // when the form is borderless, its controls as child widgets over the
 // picture of its drawing surface. The window outlives an unload of its form,
 // hidden, and is brought back to the design at the next load.
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,14 +29,21 @@ public:
     // withdrawn). A taskbar-only window is mapped as an icon, never on the screen.
     void show_window();
     bool shown() const { return shown_; }
-    // While hidden: paints the window once into its backing store and loads
-    // the pointer shapes of its widgets, so that its first show pays for
-    // neither (new shared memory, glyphs, the cursor theme's files).
+    // Shown, and its first frame not painted yet (for at most 250 ms: an
+    // obscured window may never paint).
+    bool awaits_frame() const;
+    // While hidden: paints the window once, into its backing store when it
+    // has a native window (whose widgets' pointer shapes it loads too), else
+    // into an image, so that its first show pays for none of it (new shared
+    // memory, glyphs, styled edges, the cursor theme's files).
     void paint_ahead();
     void hide_window();
     // A hidden window's pixels (its native window and backing store) are
-    // given back; its widgets stay.
+    // given back; its widgets stay. Not for a window that keeps them.
     void release_pixels();
+    // The window keeps its native window and backing store across unloads:
+    // the window every switch comes back to.
+    void keep_pixels() { keeps_pixels_ = true; }
     void bring_to_front();
     // The screens changed: the form hears where its window stands.
     void screen_changed();
@@ -43,7 +51,7 @@ public:
     // it stands now: a handler about to run may read its place.
     void report_place_now();
     // Runs once, after the next paint reached the screen.
-    void after_next_paint(std::function<void()> f) { after_paint_ = std::move(f); }
+    void after_next_paint(std::function<void()> f) { after_paint_.push_back(std::move(f)); }
     // Runs when the user asks a taskbar-only window to the front (its button).
     void on_taskbar_click(std::function<void()> f) { taskbar_click_ = std::move(f); }
     // How a drag is handed to the window manager, which moves the window with
@@ -80,12 +88,15 @@ private:
     unsigned generation_ = 0;
     unsigned shows_ = 0;               // the form's Show count last brought to the front
     bool shown_ = false;
+    bool painted_since_shown_ = false;
+    bool keeps_pixels_ = false;
+    QElapsedTimer shown_at_;
     bool system_move_ = false;         // the window manager is moving the window
     bool placed_ = true;               // false until the system placed a window it places
     QPoint reported_{-1, -1};          // the place last reported to the form
     QPoint press_;                     // where the last press on the background was, on the screen
     Control* pressed_on_ = nullptr;    // the label without a widget that has the mouse
-    std::function<void()> after_paint_;
+    std::vector<std::function<void()>> after_paint_;
     std::function<void()> taskbar_click_;
     std::uint64_t surface_seen_ = 0;   // the surface's revision last asked to repaint
     bool drawing_seen_ = false;        // a picture was there when last looked at

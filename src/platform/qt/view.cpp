@@ -2,6 +2,7 @@
 
 #include "platform/qt/input.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -200,8 +201,57 @@ FormWindow* View::make_window(Form& f) {
 void View::build_ahead(Form& f) {
     FormWindow* w = make_window(f);
     w->winId();
-    w->ensurePolished();
     w->paint_ahead();
+}
+
+void View::keep_pixels(Form& f) { make_window(f)->keep_pixels(); }
+
+void View::make_ahead(Form& after) {
+    ahead_ = app_.not_made_yet();
+    FormWindow* w = make_window(after);
+    auto begin = [this] {
+        QObject::disconnect(idle_);
+        idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                                 [this] { make_ahead_when_idle(); });
+    };
+    if (after.is_shown() && w->shown() && !w->awaits_frame()) return begin();
+    w->after_next_paint([this, &after, begin] {
+        if (!after.is_shown()) return make_ahead(after);
+        begin();
+    });
+}
+
+void View::make_ahead_when_idle() {
+    if (ahead_step_queued_) return;
+    ahead_step_queued_ = true;
+    const bool frame_awaited = std::any_of(windows_.begin(), windows_.end(),
+                                           [](const auto& w) { return w.second && w.second->awaits_frame(); });
+    // A frame the user waits for comes first; should it never come, the wait ends.
+    QTimer::singleShot(frame_awaited ? 50 : 0, this, [this] {
+        ahead_step_queued_ = false;
+        make_next_ahead();
+    });
+}
+
+// A step is one form or one window: a key pressed meanwhile waits for one step at most.
+void View::make_next_ahead() {
+    if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w.second && w.second->awaits_frame(); }))
+        return;
+    if (!ahead_.empty() && !app_.ended()) {
+        const std::u16string name = ahead_.front();
+        const std::vector<std::u16string> not_made = app_.not_made_yet();
+        if (std::find(not_made.begin(), not_made.end(), name) != not_made.end()) {
+            app_.find(name);
+            return;
+        }
+        ahead_.erase(ahead_.begin());
+        Form* f = app_.find(name);
+        if (f && !window_of(*f)) make_window(*f)->paint_ahead();
+    }
+    if (ahead_.empty() || app_.ended()) {
+        ahead_.clear();
+        QObject::disconnect(idle_);
+    }
 }
 
 bool View::sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls) {

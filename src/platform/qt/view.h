@@ -33,6 +33,14 @@ public:
     // Makes the form's window and its widgets now, hidden, so that its first
     // show only brings them to the model and maps the window.
     void build_ahead(Form& f);
+    // The form's window keeps its native window and backing store when the
+    // form is unloaded: the window every switch comes back to.
+    void keep_pixels(Form& f);
+    // Once `after` has shown its first frame, makes the forms still to be
+    // made when asked for, and their windows, hidden and painted once: one
+    // step at a time, each in an idle moment of the event loop and none while
+    // a window just shown waits for its first frame.
+    void make_ahead(Form& after);
     // The window of a shown form; null while the form is not shown.
     FormWindow* window_of(const Form& f) const;
     QWidget* widget_of(const Control& c) const;
@@ -56,6 +64,8 @@ private:
     void give_keys_back();
     void window_activated(FormWindow& w);
     void show_popup();
+    void make_ahead_when_idle();
+    void make_next_ahead();
     void run_timers();
     void arm_timer();
     bool key_event(QObject* watched, QEvent* event);
@@ -75,6 +85,9 @@ private:
     QPointer<FormWindow> front_;  // the window last brought to the front
     std::vector<QPointer<FormWindow>> activated_;  // in the order they had the keyboard
     QTimer timer_;
+    std::vector<std::u16string> ahead_;  // forms whose windows are still to be made ahead
+    bool ahead_step_queued_ = false;
+    QMetaObject::Connection idle_;
     struct MouseSeen {
         int type = 0;
         quint64 time = 0;
