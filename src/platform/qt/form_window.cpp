@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <sys/mman.h>
+
 #include "platform/qt/input.h"
 #include "platform/qt/x11.h"
 
@@ -126,7 +128,10 @@ void FormWindow::sync_form() {
                                                     s.region->bottom - s.region->top),
                                               QRegion::Ellipse)
                                     : QRegion();
-    if (region != mask()) region.isEmpty() ? clearMask() : setMask(region);
+    if (region != shape_) {
+        shape_ = region;
+        apply_shape();
+    }
     if (const Control* focus = form_.focused()) {
         // Also while the window is not active yet: Qt gives the focus to it
         // when the window becomes active, so the first keys find their box.
@@ -159,12 +164,17 @@ void FormWindow::show_window() {
         if (!window_manager_running()) return;
         setWindowState(Qt::WindowMinimized);
     }
-    if (!form_.design().in_taskbar) {
-        winId();  // the native window must exist to carry the hint
-        keep_out_of_taskbar(*this);
-    }
+    winId();  // the native window must exist to carry the shape and the hint
+    apply_shape();
+    if (!form_.design().in_taskbar) keep_out_of_taskbar(*this);
     show();
     if (!form_.design().taskbar_only) bring_to_front();
+}
+
+// The shape goes to the native window alone: a widget mask would clip every
+// paint of every child to it, which doubles the cost of painting a window.
+void FormWindow::apply_shape() {
+    if (QWindow* native = windowHandle(); native && native->mask() != shape_) native->setMask(shape_);
 }
 
 bool FormWindow::awaits_frame() const {
@@ -175,9 +185,17 @@ void FormWindow::paint_ahead() {
     if (isVisible()) return;
     ensurePolished();
     if (!testAttribute(Qt::WA_WState_Created)) {
-        // A window that gives back its pixels has none to paint into yet.
-        QImage image(size(), QImage::Format_RGB32);
-        render(&image);
+        // A window that gives back its pixels has none to paint into yet. The
+        // image's pixels come from the system and go straight back: freed into
+        // the heap, a buffer this size would stay there for good.
+        const std::size_t bytes = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4;
+        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return;
+        {
+            QImage image(static_cast<uchar*>(pixels), width(), height(), width() * 4, QImage::Format_RGB32);
+            render(&image);
+        }
+        munmap(pixels, bytes);
         return;
     }
     if (QWindow* native = windowHandle()) {

@@ -4,6 +4,7 @@
 // picture of its drawing surface. The window outlives an unload of its form,
 // hidden, and is brought back to the design at the next load.
 #include <QElapsedTimer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,7 @@ private:
     Control* control_without_widget_at(QPoint at) const;
     void feed_mouse(int phase, QMouseEvent* e);
     bool label_mouse(int phase, QMouseEvent* e);
+    void apply_shape();
     // Tells the form where the system put the window.
     void report_place(QPoint at);
 
@@ -91,6 +93,7 @@ private:
     bool painted_since_shown_ = false;
     bool keeps_pixels_ = false;
     QElapsedTimer shown_at_;
+    QRegion shape_;  // the form's region; the native window carries it
     bool system_move_ = false;         // the window manager is moving the window
     bool placed_ = true;               // false until the system placed a window it places
     QPoint reported_{-1, -1};          // the place last reported to the form

@@ -258,10 +258,11 @@ bool View::sync_form(Form& f, bool form_changed, const std::vector<const Control
     FormWindow* w = window_of(f);
     if (!f.is_shown()) {
         // The window stays for the form's next load, hidden: making its widgets
-        // again at every tool switch would cost time and memory. An unloaded
-        // form's window gives back its pixels until then.
+        // again at every tool switch would cost time and memory. A hidden
+        // window gives back its pixels until it is shown again, unless it is
+        // the one every switch comes back to.
         if (w && w->shown()) w->hide_window();
-        if (w && !f.is_loaded()) w->release_pixels();
+        if (w) w->release_pixels();
         if (w && front_ == w) front_ = nullptr;
         return false;
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ TEST_F(ViewTest, AShownFormIsAFramelessRoundWindowAtItsPlace) {
     EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(win->size(), QSize(667, 667));
     EXPECT_EQ(win->pos(), QPoint(100, 50));
-    EXPECT_EQ(win->mask(), QRegion(0, 0, 667, 667, QRegion::Ellipse));
+    ASSERT_NE(win->windowHandle(), nullptr);
+    EXPECT_EQ(win->windowHandle()->mask(), QRegion(0, 0, 667, 667, QRegion::Ellipse));
     EXPECT_EQ(view.widget_of(w.oblicz)->focusPolicy(), Qt::NoFocus) << "keys take no keyboard focus";
 
     w.Move(3000, 1500);

@@ -159,14 +159,18 @@ TEST_F(WidgetsTest, ASyncSetsOnlyWhatChanged) {
     EXPECT_EQ(seen[QEvent::PaletteChange], 1) << "only the label whose colour changed";
 }
 
-// An unloaded form's window keeps its widgets for the next load but gives
-// back its native window and backing store until then.
+// A hidden form's window keeps its widgets for the next show but gives back
+// its native window and backing store until then, loaded or not.
 TEST_F(WidgetsTest, AnUnloadedFormsWindowGivesBackItsPixelsUntilItsNextLoad) {
     qt::FormWindow* win = &window();
     ASSERT_TRUE(win->testAttribute(Qt::WA_WState_Created));
     w.Hide();
     view.sync();
-    EXPECT_TRUE(win->testAttribute(Qt::WA_WState_Created)) << "hidden but loaded: kept as it is";
+    EXPECT_FALSE(win->testAttribute(Qt::WA_WState_Created)) << "hidden but loaded";
+    w.Show();
+    view.sync();
+    EXPECT_TRUE(win->testAttribute(Qt::WA_WState_Created));
+    EXPECT_NE(view.widget_of(w.shown), nullptr) << "its widgets kept";
     w.Unload();
     view.sync();
     EXPECT_FALSE(win->testAttribute(Qt::WA_WState_Created));
