@@ -357,8 +357,8 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
         if (auto* w = dynamic_cast<FormWindow*>(watched)) window_activated(*w);
         return false;
     case QEvent::KeyPress:
-    case QEvent::InputMethod: return key_event(watched, event);
-    case QEvent::MouseButtonPress:
+    case QEvent::InputMethod: caret_.wake(); return key_event(watched, event);
+    case QEvent::MouseButtonPress: caret_.wake(); return mouse_event(watched, event);
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return mouse_event(watched, event);

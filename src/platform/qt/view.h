@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/qt/caret.h"
 #include "platform/qt/widgets.h"
 
 namespace platform::qt {
@@ -95,6 +96,7 @@ private:
         bool operator==(const MouseSeen&) const = default;
     };
     MouseSeen last_mouse_;
+    CaretRest caret_;
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
-// Windows made before the user asks for them, and the window every switch
-// comes back to keeping its native window: on the offscreen platform, which
-// has native windows and paints as a screen does.
+// Windows made before the user asks for them, the window every switch comes
+// back to keeping its native window, and the caret resting while the user
+// does nothing: on the offscreen platform, which has native windows and
+// paints as a screen does.
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
@@ -8,7 +9,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <utility>
 
+#include "platform/qt/caret.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 
@@ -127,6 +130,39 @@ TEST_F(Ahead, TheKeptWindowKeepsItsNativeWindowAcrossAnUnload) {
     EXPECT_EQ(kept->winId(), id) << "the same native window";
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(main.pole.text_state(), u"") << "a new load starts from the design";
+}
+
+// The box with the keyboard blinks its caret while the user works; once
+// nothing was typed or clicked for a while it stands still, and the program
+// sleeps; the next key makes it blink again.
+TEST(CaretRest, TheCaretStandsStillOnceTheUserDoesNothing) {
+    const int rest = std::exchange(qt::CaretRest::rest_ms(), 100);
+    struct Paints : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++seen;
+            return false;
+        }
+    } paints;
+    {
+        FakeServices fakes;
+        Application app{fakes.services()};
+        auto& main = app.add<glowne>();
+        qt::View view{app};  // made after the rest was shortened
+        main.Show();
+        main.pole.SetFocus();
+        view.sync();
+        QWidget* box = view.widget_of(main.pole);
+        ASSERT_TRUE(box && QTest::qWaitForWindowActive(box->window()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        box->installEventFilter(&paints);
+        QTest::qWait(300);
+        paints.seen = 0;
+        EXPECT_FALSE(QTest::qWaitFor([&] { return paints.seen > 0; }, 1200)) << "no caret blinks at rest";
+        QTest::keyClick(box->window()->windowHandle(), Qt::Key_End);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.seen > 1; }, 3000)) << "it blinks again after a key";
+    }
+    qt::CaretRest::rest_ms() = rest;
 }
 
 }  // namespace
