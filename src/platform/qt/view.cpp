@@ -207,7 +207,8 @@ void View::build_ahead(Form& f) {
 void View::keep_pixels(Form& f) { make_window(f)->keep_pixels(); }
 
 void View::make_ahead(Form& after) {
-    ahead_ = app_.not_made_yet();
+    ahead_.clear();
+    for (std::u16string& name : app_.not_made_yet()) ahead_.push_back({std::move(name)});
     FormWindow* w = make_window(after);
     auto begin = [this] {
         QObject::disconnect(idle_);
@@ -233,20 +234,24 @@ void View::make_ahead_when_idle() {
     });
 }
 
-// A step is one form or one window: a key pressed meanwhile waits for one step at most.
+// A step is a form, its window, or the window's first paint: a key pressed
+// meanwhile waits for one step at most. A window the user has already opened
+// is left as it is.
 void View::make_next_ahead() {
     if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w.second && w.second->awaits_frame(); }))
         return;
     if (!ahead_.empty() && !app_.ended()) {
-        const std::u16string name = ahead_.front();
-        const std::vector<std::u16string> not_made = app_.not_made_yet();
-        if (std::find(not_made.begin(), not_made.end(), name) != not_made.end()) {
-            app_.find(name);
-            return;
+        Ahead& next = ahead_.front();
+        Form* f = app_.find(next.name);  // the first step makes it
+        if (f && next.step == Ahead::form) {
+            next.step = Ahead::window;
+        } else if (f && next.step == Ahead::window && !window_of(*f)) {
+            make_window(*f);
+            next.step = Ahead::paint;
+        } else {
+            if (f && next.step == Ahead::paint) window_of(*f)->paint_ahead();
+            ahead_.erase(ahead_.begin());
         }
-        ahead_.erase(ahead_.begin());
-        Form* f = app_.find(name);
-        if (f && !window_of(*f)) make_window(*f)->paint_ahead();
     }
     if (ahead_.empty() || app_.ended()) {
         ahead_.clear();

@@ -86,7 +86,11 @@ private:
     QPointer<FormWindow> front_;  // the window last brought to the front
     std::vector<QPointer<FormWindow>> activated_;  // in the order they had the keyboard
     QTimer timer_;
-    std::vector<std::u16string> ahead_;  // forms whose windows are still to be made ahead
+    struct Ahead {  // a form whose window is still to be made ahead, and its next step
+        std::u16string name;
+        enum { form, window, paint } step = form;
+    };
+    std::vector<Ahead> ahead_;
     bool ahead_step_queued_ = false;
     QMetaObject::Connection idle_;
     struct MouseSeen {
