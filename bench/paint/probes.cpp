@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -89,12 +90,20 @@ std::vector<double> column(const std::vector<std::vector<double>>& rows, std::si
 Watching::Watching(std::function<void(const DamageWatch::Event&)> seen, bool watch_created) : seen_(std::move(seen)) {
     if (watch_created) watch_.watch_new_windows();
     reader_ = std::thread([this, watch_created] {
+        // A round window's frame comes as a thousand rectangles: those read
+        // together are handed on together, so that handing them on does not
+        // delay the reading of the last.
+        std::vector<DamageWatch::Event> batch;
         while (auto e = watch_.wait_event()) {
-            if (watch_created && e->kind == DamageWatch::Event::created) watch_.watch(e->window);
+            for (std::optional<DamageWatch::Event> next = e; next; next = watch_.poll_event()) {
+                if (watch_created && next->kind == DamageWatch::Event::created) watch_.watch(next->window);
+                batch.push_back(*next);
+            }
             {
                 const std::lock_guard lock(mutex_);
-                arrived_.push_back(*e);
+                arrived_.insert(arrived_.end(), batch.begin(), batch.end());
             }
+            batch.clear();
             QMetaObject::invokeMethod(&receiver_, [this] { read(); }, Qt::QueuedConnection);
         }
     });

@@ -45,24 +45,31 @@ double own_rss_mb() {
 }
 
 // The frames drawn into windows since a moment: a frame is complete when no
-// drawing into its window followed its last piece within 10 ms.
+// drawing into its window followed its last piece within 10 ms. The server
+// reports a round window's drawing as a rectangle per band of the ellipse, a
+// thousand or more, whose reporting alone takes a few milliseconds: the first
+// piece is when the program's drawing has reached the server.
 class Frames {
 public:
     void seen(const DamageWatch::Event& e) {
         if (e.kind == DamageWatch::Event::damaged) damage_.push_back(e);
     }
     void forget() { damage_.clear(); }
-    // When the first frame drawn into `window` was complete, if it is and
-    // nothing has been drawn into it for `quiet`.
-    std::optional<Clock::time_point> first_frame(xcb_window_t window, std::chrono::milliseconds quiet) const {
-        std::optional<Clock::time_point> last;
+    struct Frame {
+        Clock::time_point first, complete;
+    };
+    // The first frame drawn into `window`, if it is complete and nothing has
+    // been drawn into it for `quiet`.
+    std::optional<Frame> first_frame(xcb_window_t window, std::chrono::milliseconds quiet) const {
+        std::optional<Frame> frame;
         for (const auto& e : damage_) {
             if (e.window != window) continue;
-            if (last && e.at - *last > std::chrono::milliseconds(10)) break;
-            last = e.at;
+            if (frame && e.at - frame->complete > std::chrono::milliseconds(10)) break;
+            if (!frame) frame = Frame{e.at, e.at};
+            frame->complete = e.at;
         }
-        if (!last || Clock::now() - *last < quiet) return std::nullopt;
-        return last;
+        if (!frame || Clock::now() - frame->complete < quiet) return std::nullopt;
+        return frame;
     }
 
 private:
@@ -179,7 +186,7 @@ private:
     void poll() {
         watching_.read();
         const Step& s = steps_[at_];
-        std::optional<Clock::time_point> frame;
+        std::optional<Frames::Frame> frame;
         if (!s.name.empty()) {
             Form& f = form(s.shows.c_str());
             platform::qt::FormWindow* w = f.is_shown() ? window(f) : nullptr;
@@ -192,8 +199,8 @@ private:
             return;
         }
         if (frame)
-            std::fprintf(out_, "%s %d %f %f\n", s.name.c_str(), s.round, ms_between(started_, *frame),
-                         thread_cpu_ms() - cpu_at_start_);
+            std::fprintf(out_, "%s %d %f %f %f\n", s.name.c_str(), s.round, ms_between(started_, frame->complete),
+                         thread_cpu_ms() - cpu_at_start_, ms_between(started_, frame->first));
         ++at_;
         QTimer::singleShot(100, [this] { next(); });
     }
@@ -258,7 +265,9 @@ private:
             QTimer::singleShot(20, [this, target] { poll(target); });
             return;
         }
-        if (frame) std::fprintf(out_, "swap %f %f\n", ms_between(started_, *frame), thread_cpu_ms() - cpu_at_start_);
+        if (frame)
+            std::fprintf(out_, "swap %f %f %f\n", ms_between(started_, frame->complete), thread_cpu_ms() - cpu_at_start_,
+                         ms_between(started_, frame->first));
         if (++swaps_ == 40) {
             std::fflush(out_);
             QCoreApplication::exit(0);
@@ -291,9 +300,10 @@ void tool_switch(benchmark::State& state) {
         state.SetIterationTime(median(column(lines["swap"], 0)) / 1000);
     }
     if (lines["swap"].empty() || lines["rss_start"].empty()) return state.SkipWithError("the probes reported nothing");
-    const double swap = median(column(lines["swap"], 0));
-    std::printf("\n%-18s %9s %9s %7s %9s\n", "window (ms)", "first", "later", "ratio", "cpu");
-    std::vector<double> cpu, back, back_cpu;
+    const double swap = median(column(lines["swap"], 0)), swap_first_piece = median(column(lines["swap"], 2));
+    std::printf("\nframes complete (ms), the first visit of a run and the later ones, CPU of a later one\n");
+    std::printf("%-18s %9s %9s %7s %9s\n", "window", "first", "later", "ratio", "cpu");
+    std::vector<double> cpu, back, back_cpu, back_first_piece;
     for (const auto& [key, rows] : lines) {
         if (key.rfind("visit_", 0) != 0) continue;
         const double first = median(of_round(rows, true, 1)), later = median(of_round(rows, false, 1));
@@ -305,10 +315,14 @@ void tool_switch(benchmark::State& state) {
         if (key.rfind("back_", 0) != 0) continue;
         for (double ms : of_round(rows, false, 1)) back.push_back(ms);
         for (double c : of_round(rows, false, 2)) back_cpu.push_back(c);
+        for (double ms : of_round(rows, false, 3)) back_first_piece.push_back(ms);
     }
     cpu.insert(cpu.end(), back_cpu.begin(), back_cpu.end());
-    std::printf("%-18s %9s %9.1f %7.2f %9.1f\n", "back to main", "", median(back), median(back) / swap, median(back_cpu));
-    std::printf("%-18s %9s %9.1f %7s %9.1f\n", "qlabel swap", "", swap, "1.00", median(column(lines["swap"], 1)));
+    std::printf("%-18s %9s %9.1f %7.2f %9.1f   (x the swap; its first piece %.1f ms, %.2fx)\n", "back to main (F1)",
+                "", median(back), median(back) / swap, median(back_cpu), median(back_first_piece),
+                median(back_first_piece) / swap_first_piece);
+    std::printf("%-18s %9s %9.1f %7s %9.1f   (its first piece %.1f ms)\n", "qlabel swap", "", swap, "1.00",
+                median(column(lines["swap"], 1)), swap_first_piece);
     std::printf("RSS after start-up %.1f MB, after visiting every window %.1f MB, at the end %.1f MB\n\n",
                 median(column(lines["rss_start"], 0)), median(column(lines["rss_visited"], 0)),
                 median(column(lines["rss_end"], 0)));
@@ -316,6 +330,7 @@ void tool_switch(benchmark::State& state) {
     state.counters["back_to_main_ms"] = median(back);
     state.counters["qlabel_swap_ms"] = swap;
     state.counters["back_ratio"] = median(back) / swap;
+    state.counters["back_first_piece_ratio"] = median(back_first_piece) / swap_first_piece;
     state.counters["switch_cpu_ms"] = median(cpu);
     state.counters["qlabel_cpu_ms"] = median(column(lines["swap"], 1));
     state.counters["rss_start_mb"] = median(column(lines["rss_start"], 0));
