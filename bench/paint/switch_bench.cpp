@@ -351,4 +351,4 @@ int paint::run_switch_probe(int argc, char** argv, bool pair) {
     return QApplication::exec();
 }
 
-BENCHMARK(tool_switch)->Arg(6)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tool_switch)->Arg(10)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
