@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/view.h"
+#include "qt_application.h"
 #include "platform/test_driver.h"
 #include "shell/program.h"
 #include "text/liczby.h"
@@ -20,15 +21,6 @@
 namespace {
 using namespace numerion;
 
-QApplication& qt_application() {
-    static int argc = 1;
-    static char name[] = "numerion_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The program's windows with the view, the main window shown.
 struct Program {
     platform::FakeServices fakes;
@@ -36,7 +28,7 @@ struct Program {
     std::unique_ptr<platform::qt::View> view;
     platform::Driver drive{app, fakes.clock};
     Program() {
-        qt_application();
+        bench::qt_application();
         set_decimal_separator(u',');
         dodaj_okna(app);
         view = std::make_unique<platform::qt::View>(app);

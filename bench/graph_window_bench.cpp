@@ -15,20 +15,12 @@
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "qt_application.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
 
 namespace {
 using namespace numerion;
-
-QApplication& qt_application() {
-    static int argc = 1;
-    static char name[] = "numerion_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 long rss_kb() {
     FILE* f = std::fopen("/proc/self/statm", "r");
@@ -58,7 +50,7 @@ struct GraphWindow {
     platform::Application app{fakes.services()};
     std::unique_ptr<platform::qt::View> view;
     GraphWindow() {
-        qt_application();
+        bench::qt_application();
         set_decimal_separator(u',');
         dodaj_okna(app);
         view = std::make_unique<platform::qt::View>(app);

@@ -1,0 +1,18 @@
+#pragma once
+// The one QApplication of the benchmark program, offscreen unless the caller
+// chose a platform: the benchmarks with the Qt view share it.
+#include <QApplication>
+#include <cstdlib>
+
+namespace bench {
+
+inline QApplication& qt_application() {
+    static int argc = 1;
+    static char name[] = "numerion_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace bench
