@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/view.h"
+#include "measure.h"
 #include "qt_application.h"
 #include "platform/test_driver.h"
 #include "shell/program.h"
@@ -104,16 +105,6 @@ void type_10000(benchmark::State& state) {
     state.counters["last_1000_keys_ms"] = last_ms;
 }
 
-long rss_kb() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
-
 std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
 // F2 then F1, a thousand times: the memory after them stays within 3 MB of
@@ -135,11 +126,11 @@ void tool_switch_memory(benchmark::State& state) {
     std::size_t heap_20 = 0, heap_1000 = 0, widgets_20 = 0, widgets_1000 = 0;
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) round_trip();
-        rss_20 = rss_kb();
+        rss_20 = bench::rss_kb();
         heap_20 = heap_in_use();
         widgets_20 = static_cast<std::size_t>(QApplication::allWidgets().size());
         for (int i = 20; i < 1000; ++i) round_trip();
-        rss_1000 = rss_kb();
+        rss_1000 = bench::rss_kb();
         heap_1000 = heap_in_use();
         widgets_1000 = static_cast<std::size_t>(QApplication::allWidgets().size());
     }

@@ -15,22 +15,13 @@
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "measure.h"
 #include "qt_application.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
 
 namespace {
 using namespace numerion;
-
-long rss_kb() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
 
 double cpu_ms() {
     timespec t{};
@@ -92,14 +83,14 @@ void sine_200_times(benchmark::State& state) {
         g.window().Combo1.user_pick(wykres::rodzaj::sinus);
         g.settle();
         g.rysuj();
-        rss_1 = rss_kb();
+        rss_1 = bench::rss_kb();
         repaint_1 = g.repaint_ms();
         for (int n = 2; n <= 200; ++n) {
             const double ms = g.rysuj();
             if (n == 2) second = ms;
             if (n == 200) last = ms;
         }
-        rss_200 = rss_kb();
+        rss_200 = bench::rss_kb();
         repaint_200 = g.repaint_ms();
     }
     state.counters["rss_after_1_kB"] = static_cast<double>(rss_1);
