@@ -118,33 +118,34 @@ void PreparedCaption::draw(QPainter& p, const QRect& r, Qt::Alignment alignment)
     if (clip) p.restore();
 }
 
-QFont fitted_font(const QFont& font, const QString& text, int width) {
-    if (text.isEmpty() || width <= 0) return font;
-    auto widest = [&text](const QFont& f) {
-        const QFontMetricsF m(f);
-        qreal w = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            w = std::max(w, m.horizontalAdvance(word));
-        return w;
-    };
+namespace {
+// The font made smaller until what `measure` gives of it fits `width`, by
+// the ratio of the two, down to 4 points.
+template <class Measure>
+QFont shrunk_to(const QFont& font, int width, Measure measure) {
     QFont f = font;
     for (int tries = 0; tries < 8; ++tries) {
-        const qreal w = widest(f);
+        const qreal w = measure(QFontMetricsF(f));
         if (w <= width || f.pointSizeF() <= 4) break;
         f.setPointSizeF(std::max(4.0, f.pointSizeF() * width / w * 0.98));
     }
     return f;
 }
+}  // namespace
+
+QFont fitted_font(const QFont& font, const QString& text, int width) {
+    if (text.isEmpty() || width <= 0) return font;
+    return shrunk_to(font, width, [&text](const QFontMetricsF& m) {
+        qreal w = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            w = std::max(w, m.horizontalAdvance(word));
+        return w;
+    });
+}
 
 QFont font_for_line(const QFont& font, const QString& text, int width) {
     if (text.isEmpty() || width <= 0) return font;
-    QFont f = font;
-    for (int tries = 0; tries < 8; ++tries) {
-        const qreal w = QFontMetricsF(f).horizontalAdvance(text);
-        if (w <= width || f.pointSizeF() <= 4) break;
-        f.setPointSizeF(std::max(4.0, f.pointSizeF() * width / w * 0.98));
-    }
-    return f;
+    return shrunk_to(font, width, [&text](const QFontMetricsF& m) { return m.horizontalAdvance(text); });
 }
 
 QFont font_for_caption(const QFont& font, const QString& text, QSize room) {

@@ -222,13 +222,15 @@ void View::make_ahead(Form& after) {
     });
 }
 
+bool View::frame_awaited() const {
+    return std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w.second && w.second->awaits_frame(); });
+}
+
 void View::make_ahead_when_idle() {
     if (ahead_step_queued_) return;
     ahead_step_queued_ = true;
-    const bool frame_awaited = std::any_of(windows_.begin(), windows_.end(),
-                                           [](const auto& w) { return w.second && w.second->awaits_frame(); });
     // A frame the user waits for comes first; should it never come, the wait ends.
-    QTimer::singleShot(frame_awaited ? 50 : 0, this, [this] {
+    QTimer::singleShot(frame_awaited() ? 50 : 0, this, [this] {
         ahead_step_queued_ = false;
         make_next_ahead();
     });
@@ -238,8 +240,7 @@ void View::make_ahead_when_idle() {
 // meanwhile waits for one step at most. A window the user has already opened
 // is left as it is.
 void View::make_next_ahead() {
-    if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w.second && w.second->awaits_frame(); }))
-        return;
+    if (frame_awaited()) return;
     if (!ahead_.empty() && !app_.ended()) {
         Ahead& next = ahead_.front();
         Form* f = app_.find(next.name);  // the first step makes it

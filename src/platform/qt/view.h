@@ -65,6 +65,8 @@ private:
     void give_keys_back();
     void window_activated(FormWindow& w);
     void show_popup();
+    // A window just shown still waits for its first frame.
+    bool frame_awaited() const;
     void make_ahead_when_idle();
     void make_next_ahead();
     void run_timers();
