@@ -234,15 +234,7 @@ private:
 };
 
 int run_probe(int argc, char** argv, bool label) {
-    QApplication qt(argc, argv);
-    FILE* out = fdopen(3, "w");
-    if (!out) return 2;
-    if (label) {
-        LabelProbe probe(out);
-        return QApplication::exec();
-    }
-    ProgramProbe probe(out);
-    return QApplication::exec();
+    return run_probe_process<LabelProbe, ProgramProbe>(argc, argv, label);
 }
 
 void handover_and_equals(benchmark::State& state) {

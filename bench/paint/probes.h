@@ -4,7 +4,9 @@
 // process as /proc has it.
 #include <sys/types.h>
 
+#include <QApplication>
 #include <QObject>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -67,6 +69,21 @@ struct Usage {
 Usage usage(pid_t pid);
 // Wake-ups between two readings, of the threads alive at both.
 long wakeups(const Usage& before, const Usage& after);
+
+// A probe process: `Reference` (the plain Qt windows) or `Program`, each made
+// with the stream of fd 3 to report on, run until it ends the event loop.
+template <class Reference, class Program>
+int run_probe_process(int argc, char** argv, bool reference) {
+    QApplication qt(argc, argv);
+    FILE* out = fdopen(3, "w");
+    if (!out) return 2;
+    if (reference) {
+        Reference probe(out);
+        return QApplication::exec();
+    }
+    Program probe(out);
+    return QApplication::exec();
+}
 
 // The tool-switch benchmark's probes (switch_bench.cpp): the program, or the
 // pair of QLabel windows.

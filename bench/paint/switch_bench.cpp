@@ -340,15 +340,7 @@ void tool_switch(benchmark::State& state) {
 }  // namespace
 
 int paint::run_switch_probe(int argc, char** argv, bool pair) {
-    QApplication qt(argc, argv);
-    FILE* out = fdopen(3, "w");
-    if (!out) return 2;
-    if (pair) {
-        PairProbe probe(out);
-        return QApplication::exec();
-    }
-    SwitchProbe probe(out);
-    return QApplication::exec();
+    return run_probe_process<PairProbe, SwitchProbe>(argc, argv, pair);
 }
 
 BENCHMARK(tool_switch)->Arg(10)->ArgName("runs")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
