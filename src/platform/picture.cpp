@@ -26,47 +26,35 @@ int swap_caps(int caps) {
     return ((caps & PolylinePen::cap_begin) << 1) | ((caps & PolylinePen::cap_end) >> 1);
 }
 
-// Cuts the segment to the picture and a pixel round it, where the painter cut
+// Cuts the segment along one axis (a) to [lo, hi], moving the other (b) with
 // it; false when nothing is left. An end cut off leaves no pixel to join.
-bool cut_to(const Picture& p, double& x1, double& y1, double& x2, double& y2, bool& end_cut) {
-    const double xmin = -1, xmax = p.width + 1, ymin = -1, ymax = p.height + 1;
-    if (x1 < xmin) {
-        if (x2 <= xmin) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-        x1 = xmin;
-    } else if (x1 > xmax) {
-        if (x2 >= xmax) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-        x1 = xmax;
+bool cut_along(double& a1, double& b1, double& a2, double& b2, double lo, double hi, bool& end_cut) {
+    if (a1 < lo) {
+        if (a2 <= lo) return false;
+        b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+        a1 = lo;
+    } else if (a1 > hi) {
+        if (a2 >= hi) return false;
+        b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+        a1 = hi;
     }
-    if (x2 < xmin) {
+    if (a2 < lo) {
         end_cut = true;
-        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-        x2 = xmin;
-    } else if (x2 > xmax) {
+        b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+        a2 = lo;
+    } else if (a2 > hi) {
         end_cut = true;
-        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-        x2 = xmax;
-    }
-    if (y1 < ymin) {
-        if (y2 <= ymin) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-        y1 = ymin;
-    } else if (y1 > ymax) {
-        if (y2 >= ymax) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-        y1 = ymax;
-    }
-    if (y2 < ymin) {
-        end_cut = true;
-        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-        y2 = ymin;
-    } else if (y2 > ymax) {
-        end_cut = true;
-        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-        y2 = ymax;
+        b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+        a2 = hi;
     }
     return true;
+}
+
+// Cuts the segment to the picture and a pixel round it, where the painter cut
+// it, first along x, then along y.
+bool cut_to(const Picture& p, double& x1, double& y1, double& x2, double& y2, bool& end_cut) {
+    return cut_along(x1, y1, x2, y2, -1, p.width + 1, end_cut) &&
+           cut_along(y1, x1, y2, x2, -1, p.height + 1, end_cut);
 }
 
 }  // namespace
