@@ -60,20 +60,24 @@ private:
     bool sync_form(Form& f, bool form_changed, const std::vector<const Control*>& controls);
     FormWindow* make_window(Form& f);
     void hide_after_paint(FormWindow& shown_now, std::vector<QPointer<FormWindow>> going);
-    void bring_program_to_front();
-    // Activates the window that last had the keyboard and is still shown.
-    void give_keys_back();
-    void window_activated(FormWindow& w);
     void show_popup();
-    // A window just shown still waits for its first frame.
-    bool frame_awaited() const;
-    void make_ahead_when_idle();
-    void make_next_ahead();
     void run_timers();
     void arm_timer();
     bool key_event(QObject* watched, QEvent* event);
     bool clipboard_key(Form& form, Control* focus, QKeyEvent* key);
     bool mouse_event(QObject* watched, QEvent* event);
+
+    // focus_history.cpp
+    void bring_program_to_front();
+    // Activates the window that last had the keyboard and is still shown.
+    void give_keys_back();
+    void window_activated(FormWindow& w);
+
+    // windows_ahead.cpp
+    // A window just shown still waits for its first frame.
+    bool frame_awaited() const;
+    void make_ahead_when_idle();
+    void make_next_ahead();
 
     Application& app_;
     PicturePainter pictures_;
