@@ -18,10 +18,12 @@ namespace platform {
 
 class Form;
 class Control;
+class EditBase;
 class Menu;
 class Timer;
 
-// Tells the view what to repaint. Every call comes after the model changed.
+// Tells the view what to repaint (every such call comes after the model
+// changed), and answers what only the view knows.
 class Observer {
 public:
     virtual ~Observer() = default;
@@ -31,6 +33,10 @@ public:
     // `by` pops up `menu` at the mouse pointer.
     virtual void popup(Menu& /*menu*/, Form& /*by*/) {}
     virtual void program_ended() {}
+    // Where the caret of a box that shows several lines lands when Home, End,
+    // Up, Down, Page Up or Page Down (key codes) moves it by the lines the box
+    // shows; nothing when the box is not shown.
+    virtual std::optional<int> caret_on_shown_lines(const EditBase& /*box*/, int /*key_code*/) { return std::nullopt; }
 };
 
 // Thrown through the running handlers when the program ends; the outermost

@@ -13,6 +13,14 @@ constexpr int key_end = 35, key_home = 36, key_left = 37, key_right = 39, key_de
 
 // Line breaks and the other control characters never enter a box from outside.
 bool is_control(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+// Letters and digits make words: ASCII, and the letters of the Latin and Greek
+// alphabets the program writes (Polish among them).
+bool is_word_char(char16_t c) {
+    if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+    if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
+    return c >= 0x386 && c <= 0x3FF && c != 0x387;
+}
 }  // namespace
 
 void EditBase::reset() {
@@ -137,40 +145,68 @@ void EditBase::default_key_press(int code) {
     replace(sel_start_, sel_length_, ch, sel_start_ + 1);
 }
 
-void EditBase::default_key_down(int code, int shift) {
-    const int n = static_cast<int>(text_.size());
-    if ((shift & ctrl_key) && code == key_a) {
-        select_to(0, n);
-        return;
-    }
-    if ((shift & shift_key) && (code == key_left || code == key_right || code == key_home || code == key_end)) {
-        const int anchor = caret_at_start_ ? sel_start_ + sel_length_ : sel_start_;
-        int caret = caret_state();
-        if (code == key_left) caret = std::max(0, caret - 1);
-        else if (code == key_right) caret = std::min(n, caret + 1);
-        else caret = code == key_home ? 0 : n;
-        select_to(anchor, caret);
-        return;
-    }
-    int caret = sel_start_;
-    switch (code) {
-    case key_delete:
-        if (sel_length_ > 0)
-            replace(sel_start_, sel_length_, u"", sel_start_);
-        else if (sel_start_ < n)
-            replace(sel_start_, 1, u"", sel_start_);
-        return;
-    case key_left: caret = sel_length_ > 0 ? sel_start_ : std::max(0, sel_start_ - 1); break;
-    case key_right: caret = sel_length_ > 0 ? sel_start_ + sel_length_ : std::min(n, sel_start_ + 1); break;
-    case key_home: caret = 0; break;
-    case key_end: caret = n; break;
-    default: return;
-    }
+void EditBase::put_caret(int caret) {
     sel_start_ = caret;
     sel_length_ = 0;
     caret_at_start_ = false;
     on_caret_moved();
     changed();
+}
+
+int EditBase::word_start_before(int at) const {
+    while (at > 0 && !is_word_char(text_[at - 1])) --at;
+    while (at > 0 && is_word_char(text_[at - 1])) --at;
+    return at;
+}
+
+int EditBase::word_start_after(int at) const {
+    const int n = static_cast<int>(text_.size());
+    while (at < n && is_word_char(text_[at])) ++at;
+    while (at < n && !is_word_char(text_[at])) ++at;
+    return at;
+}
+
+std::optional<int> EditBase::caret_by_lines(int code) const {
+    if (code == key_home) return 0;
+    if (code == key_end) return static_cast<int>(text_.size());
+    return std::nullopt;
+}
+
+// Where a moving key puts the caret, from where it stands.
+std::optional<int> EditBase::caret_after(int code, bool ctrl) const {
+    const int n = static_cast<int>(text_.size()), caret = caret_state();
+    switch (code) {
+    case key_left: return ctrl ? word_start_before(caret) : std::max(0, caret - 1);
+    case key_right: return ctrl ? word_start_after(caret) : std::min(n, caret + 1);
+    case key_home: return ctrl ? 0 : caret_by_lines(code);
+    case key_end: return ctrl ? n : caret_by_lines(code);
+    default: return ctrl ? std::nullopt : caret_by_lines(code);
+    }
+}
+
+void EditBase::default_key_down(int code, int shift) {
+    const bool ctrl = shift & ctrl_key;
+    if (ctrl && code == key_a) {
+        select_to(0, static_cast<int>(text_.size()));
+        return;
+    }
+    if (code == key_delete) {
+        if (sel_length_ > 0)
+            replace(sel_start_, sel_length_, u"", sel_start_);
+        else if (sel_start_ < static_cast<int>(text_.size()))
+            replace(sel_start_, 1, u"", sel_start_);
+        return;
+    }
+    const std::optional<int> caret = caret_after(code, ctrl);
+    if (!caret) return;
+    if (shift & shift_key) {
+        select_to(caret_at_start_ ? sel_start_ + sel_length_ : sel_start_, *caret);
+        return;
+    }
+    // A plain arrow ends a selection at its edge.
+    if (!ctrl && sel_length_ > 0 && code == key_left) return put_caret(sel_start_);
+    if (!ctrl && sel_length_ > 0 && code == key_right) return put_caret(sel_start_ + sel_length_);
+    put_caret(*caret);
 }
 
 int TextBox::Alignment() { touch(); return p_.alignment; }

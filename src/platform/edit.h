@@ -40,7 +40,10 @@ public:
     // deletes the selection or the character before the caret. Enter and
     // other control characters do nothing.
     void default_key_press(int code) override;
-    // Delete, Left, Right, Home, End; with Shift the last four select;
+    // Delete; Left and Right by a character, with Ctrl by a word (a run of
+    // letters and digits); Home and End to the ends of the line, with Ctrl of
+    // the whole text; Up, Down, Page Up and Page Down by the lines a box of
+    // several lines shows. With Shift the moves select from the anchor;
     // Ctrl+A selects everything.
     void default_key_down(int code, int shift) override;
 
@@ -67,6 +70,9 @@ protected:
     virtual void on_replace(int /*start*/, int /*length*/, int /*inserted*/, bool /*whole*/) {}
     virtual void on_caret_moved() {}
     virtual void on_text_edited() {}  // after a user's or code's edit, before Change
+    // Where Home, End, Up, Down, Page Up or Page Down puts the caret; nothing
+    // for a key that does not move it. One line holds the whole text here.
+    virtual std::optional<int> caret_by_lines(int code) const;
 
     std::u16string text_;
     int sel_start_ = 0;
@@ -76,6 +82,10 @@ protected:
 private:
     bool user_can_edit() const;
     void select_to(int anchor, int caret);
+    void put_caret(int caret);
+    std::optional<int> caret_after(int code, bool ctrl) const;
+    int word_start_before(int at) const;
+    int word_start_after(int at) const;
 };
 
 class TextBox : public EditBase {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application.h"
+#include "platform/form.h"
+
 namespace platform {
 
 namespace {
@@ -48,6 +51,13 @@ CharFormat RichTextBox::format_before_caret() const {
 void RichTextBox::on_caret_moved() {
     if (sel_length_ > 0) return;
     insertion_ = format_before_caret();
+}
+
+std::optional<int> RichTextBox::caret_by_lines(int code) const {
+    if (Observer* view = form().app().observer())
+        if (const std::optional<int> at = view->caret_on_shown_lines(*this, code))
+            return std::clamp(*at, 0, static_cast<int>(text_.size()));
+    return EditBase::caret_by_lines(code);
 }
 
 void RichTextBox::on_replace(int start, int length, int inserted, bool whole) {

@@ -53,6 +53,8 @@ protected:
     void release() override;
     void on_replace(int start, int length, int inserted, bool whole) override;
     void on_caret_moved() override;
+    // The box shows several lines, and only the view knows where they break.
+    std::optional<int> caret_by_lines(int code) const override;
 
 private:
     CharFormat format_before_caret() const;

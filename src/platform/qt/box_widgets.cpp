@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/look.h"
@@ -97,6 +98,43 @@ public:
     }
     QWidget* widget() override { return this; }
     bool edits_text() const override { return true; }
+    std::optional<int> caret_by_lines(int key_code) override {
+        constexpr int key_page_up = 33, key_page_down = 34, key_end = 35, key_home = 36, key_up = 38, key_down = 40;
+        const bool up = key_code == key_up || key_code == key_page_up;
+        const bool vertical = up || key_code == key_down || key_code == key_page_down;
+        if (!vertical && key_code != key_home && key_code != key_end) return std::nullopt;
+        // The lines of the model's text as they show now, the caret where the model has it.
+        sync();
+        const int from = box_.caret_state();
+        // The end of a line broken inside a word is also where the next line
+        // starts: a caret put there at the end of a line goes on from that line.
+        const bool at_line_end = from == line_end_ && from > 0;
+        line_end_ = -1;
+        QTextCursor c(document());
+        c.setPosition(at_line_end ? from - 1 : from);
+        if (!vertical) {
+            const int line = line_number(c.position());
+            c.movePosition(key_code == key_home ? QTextCursor::StartOfLine : QTextCursor::EndOfLine);
+            if (line_number(c.position()) != line) line_end_ = c.position();
+            return c.position();
+        }
+        // Steps up and down keep to the column they started from, across shorter lines.
+        int x = from == goal_caret_ ? goal_x_ : at_line_end ? x_on_line(from, from - 1) : -1;
+        const bool page = key_code == key_page_up || key_code == key_page_down;
+        const int lines = page ? std::max(1, viewport()->height() / line_height()) : 1;
+        for (int step = 0; step < lines; ++step) {
+            const int line = line_number(c.position()) + (up ? -1 : 1);
+            if (x >= 0) c.setVerticalMovementX(x);
+            if (!c.movePosition(up ? QTextCursor::Up : QTextCursor::Down)) break;
+            x = c.verticalMovementX();
+            line_end_ = line_number(c.position()) != line ? c.position() : -1;
+            if (line_end_ >= 0 && step + 1 < lines) c.setPosition(line_end_ - 1);
+        }
+        if (line_end_ >= 0) c.setPosition(line_end_);
+        goal_caret_ = c.position();
+        goal_x_ = x;
+        return c.position();
+    }
 
 protected:
     // The wheel scrolls by whole lines too.
@@ -221,6 +259,20 @@ private:
         box_.user_select(c.anchor(), c.position() - c.anchor());
     }
 
+    // The shown line a position is on (counted through the whole text), and
+    // the x of a position on the line of another.
+    int line_number(int at) const {
+        const QTextBlock b = document()->findBlock(at);
+        const QTextLayout* l = b.layout();
+        int before = 0;
+        for (QTextBlock p = document()->begin(); p != b; p = p.next()) before += p.layout() ? p.layout()->lineCount() : 0;
+        return l ? before + l->lineForTextPosition(at - b.position()).lineNumber() : before;
+    }
+    int x_on_line(int at, int on) const {
+        const QTextBlock b = document()->findBlock(on);
+        const QTextLine line = b.layout()->lineForTextPosition(on - b.position());
+        return line.isValid() ? static_cast<int>(line.cursorToX(at - b.position())) : -1;
+    }
     // The lines of the text, top and height in the document, in order.
     template <class F>
     void for_each_line(F&& f) const {
@@ -292,6 +344,8 @@ private:
         if (snapped != now) scroll_to(snapped);
     }
     RichTextBox& box_;
+    int goal_caret_ = -1, goal_x_ = -1;  // where the last step up or down left the caret, and its column
+    int line_end_ = -1;                  // where End last put the caret at the end of a broken line
     QString shown_;
     std::vector<Run> runs_;
     int alignment_ = -1;

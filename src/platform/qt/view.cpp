@@ -124,6 +124,12 @@ void View::program_ended() {
         if (w) w->hide_window();
 }
 
+std::optional<int> View::caret_on_shown_lines(const EditBase& box, int key_code) {
+    FormWindow* w = window_of(box.form());
+    ControlWidget* cw = w ? w->widget_of(box) : nullptr;
+    return cw ? cw->caret_by_lines(key_code) : std::nullopt;
+}
+
 void View::screens_changed() {
     if (app_.ended()) return;
     for (auto& [form, w] : windows_)

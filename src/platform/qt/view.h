@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     void changed(Form& form, const Control* control) override;
     void popup(Menu& menu, Form& by) override;
     void program_ended() override;
+    std::optional<int> caret_on_shown_lines(const EditBase& box, int key_code) override;
 
     void request_sync();
     void screens_changed();

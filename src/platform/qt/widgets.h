@@ -5,6 +5,7 @@
 // picks and caret moves).
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms.h"
@@ -31,6 +32,10 @@ public:
     virtual bool clicks_itself() const { return false; }
     // Whether typed text may go into it (boxes).
     virtual bool edits_text() const { return false; }
+    // Where the caret lands when Home, End, Up, Down, Page Up or Page Down
+    // (key codes) moves it by the lines the widget shows; nothing for a
+    // widget that shows no lines of text.
+    virtual std::optional<int> caret_by_lines(int /*key_code*/) { return std::nullopt; }
     // The frame the control stands in, whose inside clips it.
     void set_container(const Control* frame) { container_ = frame; }
 

@@ -98,7 +98,7 @@ TEST_F(BoxesTest, TheCaretStaysInViewWhateverMovesIt) {
         {"Ctrl+End", [&] { QTest::keyClick(&edit(w.Text1), Qt::Key_End, Qt::ControlModifier); }, 6120},
         {"the arrows", [&] { for (int i = 0; i < 300; ++i) QTest::keyClick(&edit(w.Text1), Qt::Key_Left); }, 5820},
         {"a new text", [&] { w.Text1.set_Text(long_text + u"+"); }, 0},
-        {"End", [&] { QTest::keyClick(&edit(w.Text1), Qt::Key_End); }, 3001},
+        {"Ctrl+End after it", [&] { QTest::keyClick(&edit(w.Text1), Qt::Key_End, Qt::ControlModifier); }, 3001},
     };
     for (const Step& s : steps) {
         s.act();

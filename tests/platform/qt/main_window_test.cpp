@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QWindow>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <cstdlib>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
@@ -47,6 +50,120 @@ TEST(MainWindowOnScreen, TypingTwoPlusThreeTimesFourShowsFourteen) {
     // the catalog's list shows its own text, untouched by the typing
     EXPECT_EQ(p.wzory1.text_state(), u"wybierz wzór");
     EXPECT_EQ(p.focused(), &p.Text1) << "the expression box has had the keyboard since the show";
+}
+
+// The shown line of a position in a box of one paragraph, and where the line's text
+// starts and ends.
+struct ShownLine {
+    int number, start, end;
+};
+ShownLine shown_line(QTextEdit& e, int at) {
+    const QTextLine l = e.document()->begin().layout()->lineForTextPosition(at);
+    return {l.lineNumber(), l.textStart(), l.textStart() + l.textLength()};
+}
+
+// A long expression shows on many lines of the expression box. The keys that go by
+// lines, sent to the widget Qt has focused, land the model's caret where the box
+// shows it, and with Shift select from the anchor.
+TEST(MainWindowOnScreen, TheLineKeysMoveTheCaretByTheShownLines) {
+    numerion::set_decimal_separator(u',');
+    FakeServices fakes;
+    Application app{fakes.services()};
+    numerion::dodaj_okna(app);
+    qt::View view{app};
+    auto& p = app.get<numerion::program>();
+    p.Show();
+    view.sync();
+    qt::FormWindow* window = view.window_of(p);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::u16string expression;
+    while (expression.size() < 2000) expression += u"12+345*";
+    p.user_paste(&p.Text1, expression);
+    view.sync();
+    auto* edit = qobject_cast<QTextEdit*>(view.widget_of(p.Text1));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    const int n = static_cast<int>(expression.size());
+    const int last = shown_line(*edit, n).number;
+    const int page = edit->viewport()->height() / qRound(edit->document()->begin().layout()->lineAt(0).height());
+    ASSERT_GE(last, 2 * page + 4) << "many more lines than the box shows";
+    ASSERT_GE(page, 2);
+
+    struct Seen {
+        int anchor, caret, x;
+        ShownLine line;
+    };
+    Seen was{};
+    // One key: the model's caret and anchor are the box's, and in view.
+    auto press = [&](int key, Qt::KeyboardModifiers mods) {
+        const QTextCursor c = edit->textCursor();
+        was = {c.anchor(), c.position(), edit->cursorRect().x(), shown_line(*edit, c.position())};
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), mods);
+        view.sync();
+        const QTextCursor now = edit->textCursor();
+        EXPECT_EQ(now.position(), p.Text1.caret_state());
+        EXPECT_EQ(now.anchor(), p.Text1.caret_state() == p.Text1.sel_start_state()
+                                    ? p.Text1.sel_start_state() + p.Text1.sel_length_state()
+                                    : p.Text1.sel_start_state());
+        EXPECT_TRUE(edit->viewport()->rect().contains(edit->cursorRect())) << "the caret shows";
+        return shown_line(*edit, now.position());
+    };
+    auto caret = [&] { return p.Text1.caret_state(); };
+    auto anchor = [&] { return edit->textCursor().anchor(); };
+    auto same_column = [&] { return std::abs(edit->cursorRect().x() - was.x) <= 10; };
+
+    EXPECT_EQ(press(Qt::Key_Up, {}).number, last - 1);
+    EXPECT_TRUE(same_column());
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Up, {});
+    EXPECT_EQ(shown_line(*edit, caret()).number, last - 4);
+    EXPECT_EQ(press(Qt::Key_Down, {}).number, last - 3);
+    EXPECT_TRUE(same_column());
+    const int from = caret();
+    EXPECT_EQ(press(Qt::Key_Up, Qt::ShiftModifier).number, last - 4);
+    EXPECT_EQ(anchor(), from);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(press(Qt::Key_Down, Qt::ShiftModifier).number, last - 2);
+    EXPECT_EQ(anchor(), from) << "the anchor stays";
+    EXPECT_TRUE(same_column());
+
+    // The end of a line broken inside a word is where the next line starts; the keys
+    // that follow still go from the line it ends.
+    const ShownLine line = press(Qt::Key_Home, {});
+    EXPECT_EQ(line.number, was.line.number) << "the start of the shown line";
+    EXPECT_EQ(caret(), line.start);
+    EXPECT_EQ(anchor(), caret()) << "the selection ends";
+    press(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(caret(), line.end) << "the end of the shown line";
+    EXPECT_EQ(anchor(), line.start);
+    press(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(caret(), line.start);
+    press(Qt::Key_End, {});
+    EXPECT_EQ(caret(), line.end);
+    EXPECT_EQ(anchor(), caret());
+    press(Qt::Key_End, {});
+    EXPECT_EQ(caret(), line.end) << "End again stays";
+    press(Qt::Key_Up, {});
+    EXPECT_EQ(caret(), line.start) << "from the line it ends, to the end of the line above";
+    press(Qt::Key_Home, {});
+    EXPECT_EQ(caret(), edit->document()->begin().layout()->lineAt(line.number - 1).textStart());
+
+    EXPECT_EQ(press(Qt::Key_PageUp, {}).number, line.number - 1 - page) << "a page is the lines the box shows";
+    EXPECT_TRUE(same_column());
+    EXPECT_EQ(press(Qt::Key_PageUp, {}).number, line.number - 1 - 2 * page);
+    const int top = caret();
+    EXPECT_EQ(press(Qt::Key_PageDown, Qt::ShiftModifier).number, line.number - 1 - page);
+    EXPECT_EQ(press(Qt::Key_PageDown, Qt::ShiftModifier).number, line.number - 1);
+    EXPECT_EQ(anchor(), top);
+    EXPECT_EQ(press(Qt::Key_PageUp, {}).number, line.number - 1 - page);
+
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(caret(), 0);
+    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(caret(), n);
+    EXPECT_EQ(anchor(), 0);
+    EXPECT_EQ(p.Text1.text_state(), expression) << "no key typed a character";
 }
 
 // Right after the window is shown, before any click, Ctrl+V pastes into the

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -451,6 +454,28 @@ TEST_F(Desktop, CtrlVRightAfterTheStartPastesIntoTheExpressionBox) {
     EXPECT_EQ(main().Text1.text_state(), u"") << "a new load";
     keys(main(), "ctrl+v");
     pasted(main().Text1);
+}
+
+// In a long expression, Up on the keyboard moves the caret by the shown lines, so a
+// digit typed next lands four lines above the end.
+TEST_F(Desktop, UpMovesTheCaretToTheShownLineAbove) {
+    start_program();
+    std::u16string expression;
+    while (expression.size() < 2000) expression += u"12+345*";
+    main().user_paste(&main().Text1, expression);
+    const int n = static_cast<int>(expression.size());
+    auto* edit = qobject_cast<QTextEdit*>(view->widget_of(main().Text1));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() == edit && edit->toPlainText().size() == n; }));
+    const QTextLayout* lines = edit->document()->begin().layout();
+    const QTextLine above = lines->lineAt(lines->lineForTextPosition(n).lineNumber() - 4);
+    ASSERT_TRUE(probe::xdotool({"key", "Up", "Up", "Up", "Up", "7"}));
+    ASSERT_TRUE(eventually([&] { return main().Text1.text_state().size() == expression.size() + 1; }));
+    const std::u16string& now = main().Text1.text_state();
+    const auto at = std::mismatch(expression.begin(), expression.end(), now.begin()).first - expression.begin();
+    EXPECT_EQ(now[static_cast<std::size_t>(at)], u'7');
+    EXPECT_GE(at, above.textStart());
+    EXPECT_LE(at, above.textStart() + above.textLength()) << "on the line four above the end, not at the end";
 }
 
 }  // namespace
