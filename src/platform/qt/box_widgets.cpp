@@ -71,9 +71,7 @@ protected:
     }
 
 private:
-    // The width the text has without scrolling: the box less its edge, the
-    // field's own margin of two pixels a side, and the caret.
-    static int text_room(int width) { return width - 2 * edge_width - 2 * 2 - 2; }
+    static int text_room(int width) { return line_edit_room(width - 2 * edge_width); }
     void report() { report_caret(*this, box_); }
     TextBox& box_;
 };

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 #include "platform/qt/item_model.h"
@@ -80,15 +82,32 @@ protected:
             QMetaObject::invokeMethod(this, [this] { if (isVisible()) showPopup(); }, Qt::QueuedConnection);
         }
         const QString t = shown_text(p.font.name, combo_.text_state());
+        fit_chosen_item(p, t, font_changed(p, was, all) || p.width != was.width);
         if (t != lineEdit()->text()) lineEdit()->setText(t);
         show_selection(*lineEdit(), combo_);
     }
 
 private:
+    // The chosen item shows whole beside the arrow, in a smaller font where
+    // it is wider; typed text keeps the list's font.
+    void fit_chosen_item(const Props& p, const QString& t, bool look_changed) {
+        const int i = combo_.list_index_state();
+        const ItemList& items = combo_.item_list_state();
+        const QString fit = i >= 0 && i < items.size() && items[i] == combo_.text_state() ? t : QString();
+        if (!look_changed && fit == fitted_) return;
+        fitted_ = fit;
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        const QFont own = qt_font(p.font);
+        lineEdit()->setFont(fit.isEmpty() ? own : font_for_line(own, fit, line_edit_room(field.width())));
+    }
+
     void report() { report_caret(*lineEdit(), combo_); }
     ComboBox& combo_;
     ItemModel items_{combo_.item_list_state(), this};
     unsigned drop_downs_ = combo_.drop_downs_state();
+    QString fitted_;  // the chosen item the text's font was fitted to; empty: the list's font
 };
 
 class ListWidget : public QListView, public ControlWidget {

@@ -31,6 +31,10 @@ void show_selection(QLineEdit& e, const EditBase& box);
 // through the model: no context menu, no drops.
 void leave_editing_to_the_model(QWidget& w);
 
+// The width a line edit's text has without scrolling: the field less the
+// edit's own margin of two pixels a side, and the caret.
+inline int line_edit_room(int field_width) { return field_width - 2 * 2 - 2; }
+
 inline Qt::Alignment qt_alignment(int a) {
     switch (a) {
     case align_right: return Qt::AlignRight;

@@ -135,6 +135,29 @@ TEST_F(Readable, ADropDownIsAsWideAsItsLongestItem) {
               QFontMetrics(kinds->view()->font()).horizontalAdvance(QStringLiteral("F. TRYGONOMETRYCZNE")));
 }
 
+// A list's chosen item shows whole beside the arrow, in a smaller font where it is
+// wider than the list's text part; text that is no item keeps the list's font.
+TEST_F(Readable, AListShowsItsChosenItemWhole) {
+    auto& l = open<numerion::lpierwsze>();
+    auto* kind = widget<QComboBox>(l.rodzaj);
+    ASSERT_NE(kind, nullptr);
+    QLineEdit& text = *kind->lineEdit();
+    const qreal own = kind->font().pointSizeF();
+    l.rodzaj.user_pick(0);
+    view->sync();
+    ASSERT_EQ(text.text(), QStringLiteral("Ilość czynników pierwszych"));
+    EXPECT_TRUE(shows_whole_text(text));
+    EXPECT_LE(QFontMetricsF(text.font()).horizontalAdvance(text.text()), text.width() - 2 * 2)
+        << "beside the arrow, within the field's margins";
+    EXPECT_LT(text.font().pointSizeF(), own) << "the list's own font is too wide for it";
+    l.rodzaj.user_pick(3);
+    view->sync();
+    EXPECT_EQ(text.font().pointSizeF(), own) << "\"Dzielniki\" fits as it is";
+    l.rodzaj.set_Text(u"Ilość czynników pierwszych, czyli");
+    view->sync();
+    EXPECT_EQ(text.font().pointSizeF(), own) << "no item: the list's font";
+}
+
 TEST_F(Readable, ABoxNobodyEditsShowsTheStartOfItsText) {
     auto& w = open<numerion::wykresy>();
     qt::FormWindow* window = view->window_of(w);
