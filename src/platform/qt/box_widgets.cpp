@@ -146,6 +146,19 @@ protected:
         fit_whole_lines();
         keep_caret_in_view();
     }
+    // Qt draws a caret at the end of a line broken inside a word at the start
+    // of the next line; the box draws it where the line ends.
+    void paintEvent(QPaintEvent* e) override {
+        QTextEdit::paintEvent(e);
+        if (line_end_ < 0 || !hasFocus()) return;
+        QPainter painter(viewport());
+        painter.fillRect(caret_at_line_end(), palette().color(QPalette::Text));
+    }
+    // A click puts the caret where it lands, on the line Qt shows it on.
+    void mousePressEvent(QMouseEvent* e) override {
+        line_end_ = -1;
+        QTextEdit::mousePressEvent(e);
+    }
     void sync_kind(const Props& p, const Props& was, bool all) override {
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
@@ -180,6 +193,12 @@ protected:
             QTextCharFormat f;
             f.setFont(qt_font(insertion));
             setCurrentCharFormat(f);
+        }
+        if (line_end_ != caret) line_end_ = -1;
+        if (line_end_ != drawn_line_end_) {
+            drawn_line_end_ = line_end_;
+            setCursorWidth(line_end_ < 0 ? 1 : 0);
+            viewport()->update();
         }
         // An edit may have moved the caret with the text, so Qt's cursor already
         // stood where the model's is and nothing above scrolled to it.
@@ -318,14 +337,28 @@ private:
         QScrollBar* bar = verticalScrollBar();
         bar->setValue(std::min(top, bar->maximum()));
     }
+    // The shown line the caret stands on, and the top of its block.
+    QTextLine caret_line(qreal& block_top) const {
+        const int at = line_end_ >= 0 ? line_end_ - 1 : textCursor().position();
+        const QTextBlock b = document()->findBlock(at);
+        block_top = document()->documentLayout()->blockBoundingRect(b).top();
+        return b.layout() ? b.layout()->lineForTextPosition(at - b.position()) : QTextLine();
+    }
+    QRect caret_at_line_end() const {
+        qreal block_top = 0;
+        const QTextLine line = caret_line(block_top);
+        if (!line.isValid()) return {};
+        const int in_block = line_end_ - document()->findBlock(line_end_ - 1).position();
+        return QRectF(line.cursorToX(in_block) - horizontalScrollBar()->value(),
+                      block_top + line.y() - verticalScrollBar()->value(), 1, line.height())
+            .toAlignedRect();
+    }
     // Scrolls by whole lines so that the caret's line shows.
     void keep_caret_in_view() {
-        const QTextCursor c = textCursor();
-        const QTextLayout* l = c.block().layout();
-        if (!l) return;
-        const QTextLine line = l->lineForTextPosition(c.positionInBlock());
+        qreal block_top = 0;
+        const QTextLine line = caret_line(block_top);
         if (!line.isValid()) return;
-        const int top = qRound(document()->documentLayout()->blockBoundingRect(c.block()).top() + line.y());
+        const int top = qRound(block_top + line.y());
         const int bottom = top + qRound(line.height());
         const int shown = viewport()->height();
         const int now = verticalScrollBar()->value();
@@ -343,7 +376,8 @@ private:
     }
     RichTextBox& box_;
     int goal_caret_ = -1, goal_x_ = -1;  // where the last step up or down left the caret, and its column
-    int line_end_ = -1;                  // where End last put the caret at the end of a broken line
+    int line_end_ = -1;                  // the caret, put at the end of a line broken inside a word
+    int drawn_line_end_ = -1;
     QString shown_;
     std::vector<Run> runs_;
     int alignment_ = -1;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
 #include <QWindow>
 #include <QTest>
 #include <QTextBlock>
@@ -144,6 +146,16 @@ TEST(MainWindowOnScreen, TheLineKeysMoveTheCaretByTheShownLines) {
     EXPECT_EQ(anchor(), caret());
     press(Qt::Key_End, {});
     EXPECT_EQ(caret(), line.end) << "End again stays";
+    {
+        // The caret shows at the end of the line it ends, not at the start of the next:
+        // a column of the text's colour as high as the line.
+        const QTextLine ended = edit->document()->begin().layout()->lineAt(line.number);
+        const QImage shot = edit->viewport()->grab().toImage();
+        const int x = qRound(ended.cursorToX(line.end)), top = qRound(ended.y()) - edit->verticalScrollBar()->value();
+        int dark = 0;
+        for (int y = top; y < top + qRound(ended.height()); ++y) dark += qGray(shot.pixel(x, y)) < 128;
+        EXPECT_GE(dark, qRound(ended.height()) - 1);
+    }
     press(Qt::Key_Up, {});
     EXPECT_EQ(caret(), line.start) << "from the line it ends, to the end of the line above";
     press(Qt::Key_Home, {});
