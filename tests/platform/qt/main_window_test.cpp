@@ -25,20 +25,34 @@ namespace {
 
 using namespace platform;
 
-TEST(MainWindowOnScreen, TypingTwoPlusThreeTimesFourShowsFourteen) {
-    numerion::set_decimal_separator(u',');
+// The program's windows, with the main window to be shown.
+struct MainWindowOnScreen : ::testing::Test {
     FakeServices fakes;
     Application app{fakes.services()};
-    numerion::dodaj_okna(app);
+    struct Windows {  // added before the view that shows them
+        explicit Windows(Application& app) {
+            numerion::set_decimal_separator(u',');
+            numerion::dodaj_okna(app);
+        }
+    } windows{app};
     qt::View view{app};
-    auto& p = app.get<numerion::program>();
-    p.Show();
-    view.sync();
-    qt::FormWindow* window = view.window_of(p);
+    numerion::program& p = app.get<numerion::program>();
+    // Shows the main window and waits until it is the active window.
+    qt::FormWindow* shown_active() {
+        p.Show();
+        view.sync();
+        qt::FormWindow* window = view.window_of(p);
+        if (!window) return nullptr;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) return nullptr;
+        view.sync();
+        return window;
+    }
+};
+
+TEST_F(MainWindowOnScreen, TypingTwoPlusThreeTimesFourShowsFourteen) {
+    qt::FormWindow* window = shown_active();
     ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    view.sync();
 
     for (char c : std::string("2+3*4")) QTest::keyClick(window, c);
     QTest::keyClick(window, Qt::Key_Return);
@@ -67,19 +81,8 @@ ShownLine shown_line(QTextEdit& e, int at) {
 // A long expression shows on many lines of the expression box. The keys that go by
 // lines, sent to the widget Qt has focused, land the model's caret where the box
 // shows it, and with Shift select from the anchor.
-TEST(MainWindowOnScreen, TheLineKeysMoveTheCaretByTheShownLines) {
-    numerion::set_decimal_separator(u',');
-    FakeServices fakes;
-    Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
-    auto& p = app.get<numerion::program>();
-    p.Show();
-    view.sync();
-    qt::FormWindow* window = view.window_of(p);
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+TEST_F(MainWindowOnScreen, TheLineKeysMoveTheCaretByTheShownLines) {
+    ASSERT_NE(shown_active(), nullptr);
     std::u16string expression;
     while (expression.size() < 2000) expression += u"12+345*";
     p.user_paste(&p.Text1, expression);
@@ -183,15 +186,9 @@ TEST(MainWindowOnScreen, TheLineKeysMoveTheCaretByTheShownLines) {
 // focus follows it once the window becomes active. The keys go to the window
 // as the window system delivers them, to whichever widget Qt has focused; so
 // after F2 and after F1 back.
-TEST(MainWindowOnScreen, CtrlVRightAfterTheShowPastesIntoTheFirstBox) {
-    numerion::set_decimal_separator(u',');
-    FakeServices fakes;
-    Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
+TEST_F(MainWindowOnScreen, CtrlVRightAfterTheShowPastesIntoTheFirstBox) {
     QGuiApplication::clipboard()->setText(QStringLiteral("125"));
     if (QGuiApplication::clipboard()->text() != QStringLiteral("125")) GTEST_SKIP() << "no clipboard here";
-    auto& p = app.get<numerion::program>();
     auto shown = [&](Form& f, Control& box) {
         view.sync();
         qt::FormWindow* window = view.window_of(f);
