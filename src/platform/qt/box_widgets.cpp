@@ -150,7 +150,7 @@ protected:
     // of the next line; the box draws it where the line ends.
     void paintEvent(QPaintEvent* e) override {
         QTextEdit::paintEvent(e);
-        if (line_end_ < 0 || !hasFocus()) return;
+        if (drawn_line_end_ < 0 || drawn_line_end_ != line_end_ || !hasFocus()) return;
         QPainter painter(viewport());
         painter.fillRect(caret_at_line_end(), palette().color(QPalette::Text));
     }
@@ -377,7 +377,7 @@ private:
     RichTextBox& box_;
     int goal_caret_ = -1, goal_x_ = -1;  // where the last step up or down left the caret, and its column
     int line_end_ = -1;                  // the caret, put at the end of a line broken inside a word
-    int drawn_line_end_ = -1;
+    int drawn_line_end_ = -1;            // the one drawn there, Qt's own caret hidden
     QString shown_;
     std::vector<Run> runs_;
     int alignment_ = -1;
