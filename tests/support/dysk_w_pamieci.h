@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "formulas/pliki.h"
+#include "support/pliki_w_pamieci.h"
 
 namespace numerion::test {
 
@@ -53,15 +54,7 @@ public:
         if (przy_chwili) przy_chwili({trwaly_, niepewne_, std::move(niezsynchronizowany)});
     }
 
-    formulas::Wpis opisz(const std::string& sciezka) override {
-        formulas::Wpis wpis;
-        auto it = nazwy_.find(sciezka);
-        if (it == nazwy_.end()) return wpis;
-        wpis.rodzaj = formulas::Wpis::Rodzaj::zwykly;
-        wpis.tryb = it->second->tryb;
-        wpis.sciezka = sciezka;
-        return wpis;
-    }
+    formulas::Wpis opisz(const std::string& sciezka) override { return wpis_w_pamieci(nazwy_, sciezka); }
     formulas::Odczyt czytaj(const std::string& sciezka) override {
         formulas::Odczyt odczyt;
         auto it = nazwy_.find(sciezka);
