@@ -92,10 +92,12 @@ bool usun_jesli_jest(SystemPlikow& pliki, const std::string& sciezka) {
 }
 
 // The commit marker exists: both new files were complete. The ones not yet renamed go over
-// their targets.
-bool dokoncz(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
+// their targets, durably before the marker goes.
+bool dokoncz(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki,
+             const std::vector<std::string>& katalogi) {
     for (const Cel& cel : cele.c)
         if (istnieje(pliki, cel.nowy) && !pliki.zmien_nazwe(cel.nowy, cel.sciezka)) return false;
+    if (!synchronizuj(pliki, katalogi)) return false;
     for (const Cel& cel : cele.c)
         if (!usun_jesli_jest(pliki, cel.kopia)) return false;
     return pliki.usun(znaczniki.zatwierdzona);
@@ -118,7 +120,10 @@ bool przywroc(SystemPlikow& pliki, const Cele& cele, std::string_view nowe_pliki
         if (istnieje(pliki, cel.nowy)) {
             if (!pliki.usun(cel.nowy) || !usun_jesli_jest(pliki, cel.kopia)) return false;
         } else if (istnieje(pliki, cel.kopia)) {
-            if (!pliki.zmien_nazwe(cel.kopia, cel.sciezka)) return false;
+            // A rename leaves two names of one file as they are: when the target is the kept
+            // file already, only the copy's name goes.
+            if (!pliki.zmien_nazwe(cel.kopia, cel.sciezka) || !usun_jesli_jest(pliki, cel.kopia))
+                return false;
         } else if (byl_nowy) {
             if (!usun_jesli_jest(pliki, cel.sciezka)) return false;
         }
@@ -129,16 +134,18 @@ bool przywroc(SystemPlikow& pliki, const Cele& cele, std::string_view nowe_pliki
 // Only under the exclusive lock. True when no leftover stays.
 bool napraw(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
     if (!sa_pozostalosci(pliki, cele, znaczniki)) return true;
+    const std::vector<std::string> dotkniete = katalogi(cele, znaczniki);
     bool dobrze;
     if (istnieje(pliki, znaczniki.zatwierdzona)) {
-        dobrze = dokoncz(pliki, cele, znaczniki);
+        dobrze = dokoncz(pliki, cele, znaczniki, dotkniete);
     } else if (istnieje(pliki, znaczniki.cofana)) {
         const Odczyt nowe_pliki = pliki.czytaj(znaczniki.cofana);
-        dobrze = przywroc(pliki, cele, nowe_pliki.bajty) && pliki.usun(znaczniki.cofana);
+        dobrze = przywroc(pliki, cele, nowe_pliki.bajty) && synchronizuj(pliki, dotkniete) &&
+                 pliki.usun(znaczniki.cofana);
     } else {
         dobrze = wycofaj(pliki, cele);
     }
-    synchronizuj(pliki, katalogi(cele, znaczniki));   // the state is consistent either way
+    synchronizuj(pliki, dotkniete);   // the state is consistent either way
     return dobrze;
 }
 
@@ -161,27 +168,35 @@ bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajt
     if (!(drugi_nowy = pliki.utworz(drugi.nowy, drugi_bajty, tryb(drugi)))) return porazka();
     if (pierwszy.istnial && !(kopia = pliki.zachowaj(pierwszy.sciezka, pierwszy.kopia, pierwszy.tryb)))
         return porazka();
+    // A power cut may keep any unsynced name and lose any other: the marker vouches for
+    // both new files, so their names are made durable first, and it before any rename.
+    if (!synchronizuj(pliki, katalogi)) return porazka();
     if (!(znacznik = pliki.utworz(znaczniki.zatwierdzona, nowe_pliki, std::nullopt))) return porazka();
     if (!synchronizuj(pliki, katalogi)) return porazka();
     if (!pliki.zmien_nazwe(pierwszy.nowy, pierwszy.sciezka)) return porazka();
 
     if (!pliki.zmien_nazwe(drugi.nowy, drugi.sciezka)) {
-        // The first file is new already. Turning the marker round first means a crash
-        // from here on is put back as well, never finished.
+        // The first file is new already. Turning the marker round first, durably, means a
+        // crash from here on is put back as well, never finished; and the marker goes only
+        // once the old files are durably back.
         const std::string& wazny = pliki.zmien_nazwe(znaczniki.zatwierdzona, znaczniki.cofana)
                                        ? znaczniki.cofana
                                        : znaczniki.zatwierdzona;
+        synchronizuj(pliki, katalogi);
         if (kopia)
             pliki.zmien_nazwe(pierwszy.kopia, pierwszy.sciezka);
         else
             pliki.usun(pierwszy.sciezka);
         pliki.usun(drugi.nowy);
+        synchronizuj(pliki, katalogi);
         pliki.usun(wazny);
         synchronizuj(pliki, katalogi);
         return false;
     }
 
-    // The change is made; the tidying left undone here the next change would finish.
+    // The change is made. The marker goes only once both renames are durable; whatever
+    // tidying is left undone here, the next change finishes.
+    if (!synchronizuj(pliki, katalogi)) return true;
     if (kopia) pliki.usun(pierwszy.kopia);
     pliki.usun(znaczniki.zatwierdzona);
     synchronizuj(pliki, katalogi);

@@ -5,7 +5,9 @@
 // target under a second name, and only then creates its commit marker and renames the
 // new files over the targets. Whatever step a crash cuts, the next holder of the exclusive
 // lock finds the leftovers at their fixed names: with the commit marker it finishes the
-// change, without it it undoes it, and no leftover stays.
+// change, without it it undoes it, and no leftover stays. A power cut may keep or lose any
+// name change not yet synced, in any order, so the directory is synced wherever one step
+// relies on another: a power cut at any point is then repaired the same way.
 #include <chrono>
 #include <functional>
 #include <optional>

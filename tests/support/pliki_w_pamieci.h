@@ -11,6 +11,19 @@
 
 namespace numerion::test {
 
+// What stands at a path among files kept in memory: a map from names to pointers to files
+// with their permission bits in `tryb`.
+template <class Nazwy>
+formulas::Wpis wpis_w_pamieci(const Nazwy& nazwy, const std::string& sciezka) {
+    formulas::Wpis wpis;
+    auto it = nazwy.find(sciezka);
+    if (it == nazwy.end()) return wpis;
+    wpis.rodzaj = formulas::Wpis::Rodzaj::zwykly;
+    wpis.tryb = it->second->tryb;
+    wpis.sciezka = sciezka;
+    return wpis;
+}
+
 class PlikiWPamieci : public formulas::SystemPlikow {
 public:
     struct Plik {
@@ -48,16 +61,9 @@ public:
     }
 
     formulas::Wpis opisz(const std::string& sciezka) override {
+        if (krok()) return wpis_w_pamieci(pliki, sciezka);
         formulas::Wpis wpis;
-        if (!krok()) {
-            wpis.rodzaj = formulas::Wpis::Rodzaj::inny;
-            return wpis;
-        }
-        auto it = pliki.find(sciezka);
-        if (it == pliki.end()) return wpis;
-        wpis.rodzaj = formulas::Wpis::Rodzaj::zwykly;
-        wpis.tryb = it->second->tryb;
-        wpis.sciezka = sciezka;
+        wpis.rodzaj = formulas::Wpis::Rodzaj::inny;
         return wpis;
     }
     formulas::Odczyt czytaj(const std::string& sciezka) override {
