@@ -2,7 +2,10 @@
 // lists, "Rysuj" clicked, and the tangent in red reaches the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include "graphs_units/rysowanie.h"
@@ -98,6 +101,43 @@ TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
     const QImage cleared = window->grab().toImage();
     EXPECT_EQ(cleared.pixelColor(428, 196), QColor(0xB7, 0xB7, 0xB7)) << "the graph goes";
     EXPECT_EQ(cleared.pixelColor(424, 100), QColor(0, 0, 0)) << "the axis stays";
+}
+
+// A click into the kind list, then the arrows where Qt has the keyboard: each one
+// chooses the next kind, though every choice hands the model's keys to a box and the
+// view follows the model's focus.
+TEST(GraphWindowOnScreen, TheArrowsWalkTheKindListItemByItem) {
+    numerion::set_decimal_separator(u',');
+    FakeServices fakes;
+    Application app{fakes.services()};
+    numerion::dodaj_okna(app);
+    qt::View view{app};
+    auto& w = app.get<numerion::wykresy>();
+    w.Show();
+    view.sync();
+    view.window_of(w)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w), 5000));
+    w.Combo1.user_pick(6);  // "cosinus"
+    view.sync();
+    auto* combo = qobject_cast<QComboBox*>(view.widget_of(w.Combo1));
+    ASSERT_NE(combo, nullptr);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    view.sync();
+    ASSERT_EQ(w.focused(), &w.Combo1);
+    struct Step {
+        Qt::Key key;
+        const char16_t* shown;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, u"tangens"}, Step{Qt::Key_Down, u"cotangens"}, Step{Qt::Key_Up, u"tangens"}}) {
+        QWidget* keyboard = QApplication::focusWidget();
+        ASSERT_NE(keyboard, nullptr);
+        QTest::keyClick(keyboard, step.key);
+        EXPECT_EQ(w.Combo1.text_state(), step.shown);
+        view.sync();  // the view follows the model's focus
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now == combo || now == combo->lineEdit()) << "Qt's keyboard stays in the list";
+    }
+    EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("tangens"));
 }
 
 }  // namespace
