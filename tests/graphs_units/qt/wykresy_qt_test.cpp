@@ -140,4 +140,33 @@ TEST(GraphWindowOnScreen, TheArrowsWalkTheKindListItemByItem) {
     EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("tangens"));
 }
 
+// Shift+Tab back into a coefficient box shows its whole text selected, as the model has it,
+// so the next digit replaces it.
+TEST(GraphWindowOnScreen, TabIntoACoefficientBoxShowsItsTextSelected) {
+    numerion::set_decimal_separator(u',');
+    FakeServices fakes;
+    Application app{fakes.services()};
+    numerion::dodaj_okna(app);
+    qt::View view{app};
+    auto& w = app.get<numerion::wykresy>();
+    w.Show();
+    view.sync();
+    view.window_of(w)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w), 5000));
+    w.Combo1.user_pick(0);  // the keys go to the first coefficient
+    view.sync();
+    auto* box = qobject_cast<QLineEdit*>(view.widget_of(w.T1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "12");
+    QTest::keyClick(box, Qt::Key_Tab);
+    view.sync();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    view.sync();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_3);
+    EXPECT_EQ(w.T1.text_state(), u"3");
+}
+
 }  // namespace
