@@ -7,7 +7,6 @@
 #include "graphs_units/jednostki.h"
 #include "graphs_units/wykresy.h"
 #include "shell/aplikacja.h"
-#include "support/katalog_roboczy.h"
 #include "tool_windows/lpierwsze.h"
 #include "tool_windows/row.h"
 #include "tool_windows/statystyka.h"
@@ -16,32 +15,16 @@
 namespace numerion::test {
 namespace {
 
-constexpr int key_up = 38, key_down = 40, F1 = 112;
+constexpr int key_up = 38, key_down = 40;
 
-class ListyStrzalkami : public Okna {
+class ListyStrzalkami : public OknaDlaTabel {
 public:
-    using Okna::drive;
-    using Okna::glowne;
-    using Okna::pisz;
-    // Opened as a user opens it, from the main window.
-    template <class W>
-    W& przez_klawisz(int f_klawisz) {
-        drive.key_down(glowne().Text1, F1 + f_klawisz);
-        return app.get<W>();
-    }
-    template <class W>
-    W& przez_przycisk(platform::Control& przycisk) {
-        drive.click(przycisk);
-        return app.get<W>();
-    }
     // A press in the list's text gives it the keys.
     static void kliknij_w_tekst(platform::ComboBox& lista) {
         lista.user_mouse(0, platform::button_left, 0, 5, 5);
         lista.user_mouse(2, platform::button_left, 0, 5, 5);
     }
     static void strzalka(platform::Form& f, int key) { f.user_key_down(f.focused(), key, 0); }
-
-    KatalogRoboczy katalog_;
 };
 
 struct Lista {
@@ -55,23 +38,23 @@ class KazdaLista : public ListyStrzalkami, public ::testing::WithParamInterface<
 
 using L = ListyStrzalkami;
 const Lista listy[] = {
-    {"statystyka_rodzaj", [](L& t) -> platform::ComboBox& { return t.przez_klawisz<statystyka>(4).rodzaj; }},
-    {"systemy_rodzaj", [](L& t) -> platform::ComboBox& { return t.przez_klawisz<systemy>(2).rodzaj; }},
-    {"lpierwsze_rodzaj", [](L& t) -> platform::ComboBox& { return t.przez_klawisz<lpierwsze>(5).rodzaj; }},
-    {"row_rodzaj", [](L& t) -> platform::ComboBox& { return t.przez_klawisz<row>(3).rodzaj; }},
-    {"wykresy_Combo1", [](L& t) -> platform::ComboBox& { return t.przez_przycisk<wykresy>(t.glowne().wykresyq).Combo1; }},
-    {"wykresy_kolor", [](L& t) -> platform::ComboBox& { return t.przez_przycisk<wykresy>(t.glowne().wykresyq).kolor; }},
+    {"statystyka_rodzaj", [](L& t) -> platform::ComboBox& { return t.otworz_klawiszem<statystyka>(4).rodzaj; }},
+    {"systemy_rodzaj", [](L& t) -> platform::ComboBox& { return t.otworz_klawiszem<systemy>(2).rodzaj; }},
+    {"lpierwsze_rodzaj", [](L& t) -> platform::ComboBox& { return t.otworz_klawiszem<lpierwsze>(5).rodzaj; }},
+    {"row_rodzaj", [](L& t) -> platform::ComboBox& { return t.otworz_klawiszem<row>(3).rodzaj; }},
+    {"wykresy_Combo1", [](L& t) -> platform::ComboBox& { return t.otworz_przyciskiem<wykresy>(t.glowne().wykresyq).Combo1; }},
+    {"wykresy_kolor", [](L& t) -> platform::ComboBox& { return t.otworz_przyciskiem<wykresy>(t.glowne().wykresyq).kolor; }},
     {"jednostki_wybor",
-     [](L& t) -> platform::ComboBox& { return t.przez_przycisk<jednostki>(t.glowne().jednostkiq).wybor; }},
+     [](L& t) -> platform::ComboBox& { return t.otworz_przyciskiem<jednostki>(t.glowne().jednostkiq).wybor; }},
     {"jednostki_jednostka1",
      [](L& t) -> platform::ComboBox& {
-         jednostki& w = t.przez_przycisk<jednostki>(t.glowne().jednostkiq);
+         jednostki& w = t.otworz_przyciskiem<jednostki>(t.glowne().jednostkiq);
          t.drive.pick(w.wybor, 0);
          return w.jednostka1;
      }},
     {"jednostki_jednostka2",
      [](L& t) -> platform::ComboBox& {
-         jednostki& w = t.przez_przycisk<jednostki>(t.glowne().jednostkiq);
+         jednostki& w = t.otworz_przyciskiem<jednostki>(t.glowne().jednostkiq);
          t.drive.pick(w.wybor, 1);
          return w.jednostka2;
      }},
@@ -93,12 +76,12 @@ const Lista listy[] = {
          t.drive.pick(t.glowne().wzory2, 2);  // a figure: its quantities
          return t.glowne().wzory3;
      }},
-    {"wzory_wzory1", [](L& t) -> platform::ComboBox& { return t.przez_przycisk<wzory>(t.glowne().dodajwzór).wzory1; }},
+    {"wzory_wzory1", [](L& t) -> platform::ComboBox& { return t.otworz_przyciskiem<wzory>(t.glowne().dodajwzór).wzory1; }},
     {"wzory_wzory2",
      [](L& t) -> platform::ComboBox& {
          KatalogRoboczy::zapisz("nazwy.txt", "pierwszy\r\ndrugi\r\n");
          KatalogRoboczy::zapisz("wzory.txt", "a+b\r\na-b\r\n");
-         wzory& w = t.przez_przycisk<wzory>(t.glowne().dodajwzór);
+         wzory& w = t.otworz_przyciskiem<wzory>(t.glowne().dodajwzór);
          t.drive.click(w.odswiez);  // the own formulas
          return w.wzory2;
      }},
@@ -125,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Okna, KazdaLista, ::testing::ValuesIn(listy),
 
 // A pick from the open list still hands the keys on, as the window's Click says.
 TEST_F(ListyStrzalkami, APickFromTheOpenListHandsTheKeysOn) {
-    lpierwsze& w = przez_klawisz<lpierwsze>(5);
+    lpierwsze& w = otworz_klawiszem<lpierwsze>(5);
     kliknij_w_tekst(w.rodzaj);
     strzalka(w, key_down);
     drive.pick(w.rodzaj, 2);

@@ -9,7 +9,6 @@
 #include "shell/aplikacja.h"
 #include "shell/pasek.h"
 #include "small_calculator/kalkulator_maly.h"
-#include "support/katalog_roboczy.h"
 #include "tool_windows/dziel.h"
 #include "tool_windows/row.h"
 #include "tool_windows/statystyka.h"
@@ -18,24 +17,9 @@
 namespace numerion::test {
 namespace {
 
-constexpr int F1 = 112;
-
-class TabWPole : public Okna {
+class TabWPole : public OknaDlaTabel {
 public:
-    using Okna::drive;
-    using Okna::glowne;
-    using Okna::pisz;
     TabWPole() { app.add<pasek>(); }
-    template <class W>
-    W& przez_klawisz(int f_klawisz) {
-        drive.key_down(glowne().Text1, F1 + f_klawisz);
-        return app.get<W>();
-    }
-    template <class W>
-    W& przez_przycisk(platform::Control& przycisk) {
-        drive.click(przycisk);
-        return app.get<W>();
-    }
     // Tab until the box has the keys, at least once.
     static void tab_do(platform::EditBase& box) {
         platform::Form& f = box.form();
@@ -45,8 +29,6 @@ public:
         }
         FAIL() << "Tab never reaches " << s(box.name());
     }
-
-    KatalogRoboczy katalog_;
 };
 
 struct Pole {
@@ -68,23 +50,23 @@ const Pole na_wartosc[] = {
          t.pisz("a");  // the letter's row
          return t.glowne().wsx[1];
      }},
-    {"statystyka_przybl", [](T& t) -> platform::EditBase& { return t.przez_klawisz<statystyka>(4).przybl; }},
+    {"statystyka_przybl", [](T& t) -> platform::EditBase& { return t.otworz_klawiszem<statystyka>(4).przybl; }},
     {"row_wspolczynnik",
      [](T& t) -> platform::EditBase& {
-         row& w = t.przez_klawisz<row>(3);
+         row& w = t.otworz_klawiszem<row>(3);
          t.drive.pick(w.rodzaj, 0);
          return w.wsx[1];
      }},
     {"wykresy_wspolczynnik",
      [](T& t) -> platform::EditBase& {
-         wykresy& w = t.przez_przycisk<wykresy>(t.glowne().wykresyq);
+         wykresy& w = t.otworz_przyciskiem<wykresy>(t.glowne().wykresyq);
          t.drive.pick(w.Combo1, 0);
          return w.T1;
      }},
-    {"wykresy_x", [](T& t) -> platform::EditBase& { return t.przez_przycisk<wykresy>(t.glowne().wykresyq).Text3; }},
+    {"wykresy_x", [](T& t) -> platform::EditBase& { return t.otworz_przyciskiem<wykresy>(t.glowne().wykresyq).Text3; }},
     {"jednostki_ilosc1",
-     [](T& t) -> platform::EditBase& { return t.przez_przycisk<jednostki>(t.glowne().jednostkiq).ilosc1; }},
-    {"maly_przybl", [](T& t) -> platform::EditBase& { return t.przez_przycisk<kalkulator_maly>(t.glowne().bok[1]).przybl; }},
+     [](T& t) -> platform::EditBase& { return t.otworz_przyciskiem<jednostki>(t.glowne().jednostkiq).ilosc1; }},
+    {"maly_przybl", [](T& t) -> platform::EditBase& { return t.otworz_przyciskiem<kalkulator_maly>(t.glowne().bok[1]).przybl; }},
 };
 
 TEST_P(PoleNaWartosc, TabSelectsItsTextAndADigitReplacesIt) {
@@ -103,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Okna, PoleNaWartosc, ::testing::ValuesIn(na_wartosc),
 
 // ---- a list: its text is selected ----
 TEST_F(TabWPole, TabIntoAListSelectsItsText) {
-    jednostki& w = przez_przycisk<jednostki>(glowne().jednostkiq);
+    jednostki& w = otworz_przyciskiem<jednostki>(glowne().jednostkiq);
     for (platform::EditBase* lista : {&w.wybor, &w.jednostka1}) {
         tab_do(*lista);
         EXPECT_EQ(lista->SelStart(), 0) << s(lista->name());
@@ -116,12 +98,12 @@ class PoleKlawiatury : public TabWPole, public ::testing::WithParamInterface<Pol
 
 const Pole klawiatury[] = {
     {"program_Text1", [](T& t) -> platform::EditBase& { return t.glowne().Text1; }},
-    {"dziel_liczba1", [](T& t) -> platform::EditBase& { return t.przez_klawisz<dziel>(1).liczba1; }},
-    {"dziel_liczba2", [](T& t) -> platform::EditBase& { return t.przez_klawisz<dziel>(1).liczba2; }},
-    {"systemy_liczba1", [](T& t) -> platform::EditBase& { return t.przez_klawisz<systemy>(2).liczba1; }},
-    {"statystyka_Text1", [](T& t) -> platform::EditBase& { return t.przez_klawisz<statystyka>(4).Text1; }},
-    {"maly_Text1", [](T& t) -> platform::EditBase& { return t.przez_przycisk<kalkulator_maly>(t.glowne().bok[1]).Text1; }},
-    {"wzory_Text1", [](T& t) -> platform::EditBase& { return t.przez_przycisk<wzory>(t.glowne().dodajwzór).Text1; }},
+    {"dziel_liczba1", [](T& t) -> platform::EditBase& { return t.otworz_klawiszem<dziel>(1).liczba1; }},
+    {"dziel_liczba2", [](T& t) -> platform::EditBase& { return t.otworz_klawiszem<dziel>(1).liczba2; }},
+    {"systemy_liczba1", [](T& t) -> platform::EditBase& { return t.otworz_klawiszem<systemy>(2).liczba1; }},
+    {"statystyka_Text1", [](T& t) -> platform::EditBase& { return t.otworz_klawiszem<statystyka>(4).Text1; }},
+    {"maly_Text1", [](T& t) -> platform::EditBase& { return t.otworz_przyciskiem<kalkulator_maly>(t.glowne().bok[1]).Text1; }},
+    {"wzory_Text1", [](T& t) -> platform::EditBase& { return t.otworz_przyciskiem<wzory>(t.glowne().dodajwzór).Text1; }},
 };
 
 TEST_P(PoleKlawiatury, TabKeepsTheCaretAndTheKeypadInsertsThere) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 #include "graphs_units/rysowanie.h"
 #include "graphs_units/wykresy.h"
@@ -68,17 +69,32 @@ TEST(GraphWindowOnScreen, EveryKindLooksAsItDidWhenTheViewPaintedItsLines) {
     EXPECT_EQ(d.count, 0);
 }
 
-TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
-    numerion::set_decimal_separator(u',');
+// The whole program with the view, the graph window shown.
+struct GraphWindowShown : ::testing::Test {
     FakeServices fakes;
     Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
-    auto& w = app.get<numerion::wykresy>();
-    w.Show();
-    view.sync();
+    std::optional<qt::View> view;
+    numerion::wykresy* okno = nullptr;
+    void SetUp() override {
+        numerion::set_decimal_separator(u',');
+        numerion::dodaj_okna(app);
+        view.emplace(app);
+        okno = &app.get<numerion::wykresy>();
+        okno->Show();
+        view->sync();
+        ASSERT_NE(view->window_of(*okno), nullptr);
+    }
+    // The window has Qt's keyboard, as after a user's click on it.
+    void activate() {
+        view->window_of(*okno)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view->window_of(*okno), 5000));
+    }
+};
+
+TEST_F(GraphWindowShown, TheTangentInRedIsPaintedOnThePlotArea) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
     qt::FormWindow* window = view.window_of(w);
-    ASSERT_NE(window, nullptr);
     w.kolor.user_pick(3);
     w.Combo1.user_pick(7);
     QTest::mouseClick(view.widget_of(w.rysuj), Qt::LeftButton);
@@ -106,17 +122,10 @@ TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
 // A click into the kind list, then the arrows where Qt has the keyboard: each one
 // chooses the next kind, though every choice hands the model's keys to a box and the
 // view follows the model's focus.
-TEST(GraphWindowOnScreen, TheArrowsWalkTheKindListItemByItem) {
-    numerion::set_decimal_separator(u',');
-    FakeServices fakes;
-    Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
-    auto& w = app.get<numerion::wykresy>();
-    w.Show();
-    view.sync();
-    view.window_of(w)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w), 5000));
+TEST_F(GraphWindowShown, TheArrowsWalkTheKindListItemByItem) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
+    ASSERT_NO_FATAL_FAILURE(activate());
     w.Combo1.user_pick(6);  // "cosinus"
     view.sync();
     auto* combo = qobject_cast<QComboBox*>(view.widget_of(w.Combo1));
@@ -142,17 +151,10 @@ TEST(GraphWindowOnScreen, TheArrowsWalkTheKindListItemByItem) {
 
 // Shift+Tab back into a coefficient box shows its whole text selected, as the model has it,
 // so the next digit replaces it.
-TEST(GraphWindowOnScreen, TabIntoACoefficientBoxShowsItsTextSelected) {
-    numerion::set_decimal_separator(u',');
-    FakeServices fakes;
-    Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
-    auto& w = app.get<numerion::wykresy>();
-    w.Show();
-    view.sync();
-    view.window_of(w)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w), 5000));
+TEST_F(GraphWindowShown, TabIntoACoefficientBoxShowsItsTextSelected) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
+    ASSERT_NO_FATAL_FAILURE(activate());
     w.Combo1.user_pick(0);  // the keys go to the first coefficient
     view.sync();
     auto* box = qobject_cast<QLineEdit*>(view.widget_of(w.T1));
