@@ -24,9 +24,11 @@ inline Design naglowek(const char16_t* name, int top, const char16_t* caption) {
             .font = verdana, .fore_colour = pd::bialy, .back_colour = pd::ciemnoszary,
             .alignment = platform::align_centre};
 }
+// The lists' keys type nothing, so a paste takes nothing either: a list shows only the
+// unit the conversion uses.
 inline Design lista(const char16_t* name, int top, const char16_t* caption, const char16_t* tooltip) {
     return {.name = name, .left = 62, .top = top, .width = 201, .height = 21, .caption = caption,
-            .tooltip = tooltip, .font = verdana};
+            .tooltip = tooltip, .font = verdana, .accepts_paste = false};
 }
 
 inline const Design Label3 = naglowek(u"Label3", 44, u"Roszaj jednostek:");

@@ -42,7 +42,9 @@ struct Design {
     int interval = 0;            // timers, milliseconds
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line shapes, pixels
     int border_width = 1;        // line shapes
-    bool accepts_paste = true;   // boxes: false for output boxes, where a paste changes nothing
+    // Boxes: false where a paste (or a cut) changes nothing: output boxes, and lists
+    // whose keys type nothing.
+    bool accepts_paste = true;
     // Number boxes: a paste is taken only when every character is one of these,
     // the characters the box's keys can type; empty: any text.
     std::u16string paste_only{};

@@ -106,6 +106,11 @@ void EditBase::user_select(int start, int length) {
     changed();
 }
 
+void EditBase::user_tabbed_in() {
+    const bool one_value = kind() == ControlKind::combo_box || (kind() == ControlKind::text_box && accepts_paste());
+    if (one_value) select_to(0, static_cast<int>(text_.size()));
+}
+
 bool EditBase::user_can_edit() const { return reachable() && !form().app().ended() && accepts_paste(); }
 
 void EditBase::user_paste(std::u16string_view text) {

@@ -36,6 +36,11 @@ public:
     // The user moved the caret or selected; a negative length selects
     // backwards, leaving the caret at the start.
     void user_select(int start, int length);
+    // Tab or Shift+Tab brought the keys here: a one-line box for a value, and a
+    // list's text, select their whole text, so typing replaces it. The keypad
+    // writes into the rich-text boxes behind a selection, so they keep their
+    // caret; an output box takes nothing typed.
+    void user_tabbed_in();
     // Typing: replaces the selection or inserts at the caret. Backspace
     // deletes the selection or the character before the caret. Enter and
     // other control characters do nothing.

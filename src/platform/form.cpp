@@ -178,6 +178,7 @@ void Form::user_tab(bool backwards) {
         Control* c = controls_[static_cast<std::size_t>(((at + (backwards ? -step : step)) % n + n) % n)];
         if (c->takes_focus() && c->reachable()) {
             set_focus(c);
+            if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
             // Where a window routes typing by the box clicked last, Tab into a box
             // routes it there too; a list's Click is its pick, which Tab is not.
             if (c->kind() != ControlKind::combo_box) c->raise(c->Click);

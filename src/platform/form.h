@@ -125,8 +125,9 @@ public:
     // Ctrl+X after the view copied the selection: removes it as one edit.
     void user_cut(Control* focus);
     // Tab and Shift+Tab: the focus moves to the next (previous) box the user
-    // can reach, in design order, round the end. No key event; a text box's
-    // Click runs, as a click there would route typing, a list's does not.
+    // can reach, in design order, round the end. No key event; a one-line box
+    // selects its text (EditBase::user_tabbed_in), then a text box's Click
+    // runs, as a click there would route typing; a list's does not.
     void user_tab(bool backwards);
     void user_key_down(Control* focus, int key_code, int shift);
     // Mouse on the bare background, X and Y in the form's scale unit.

@@ -81,16 +81,22 @@ void ComboBox::default_key_down(int code, int shift) {
         changed();
         return;
     }
-    if (code == key_down) {
-        // With nothing chosen the first item is next.
-        if (index_ + 1 < items_.size()) pick(index_ + 1);
-        return;
-    }
-    if (code == key_up) {
-        if (index_ > 0) pick(index_ - 1);
+    if (code == key_down || code == key_up) {
+        // With nothing chosen Down finds the first item and Up finds none.
+        const int next = code == key_down ? index_ + 1 : index_ - 1;
+        if (next >= 0 && next < items_.size()) choose_by_arrow(next);
         return;
     }
     EditBase::default_key_down(code, shift);
+}
+
+// The keys stay here whatever the Click did with them, so the next arrow
+// chooses the next item; only a pick from the open list hands them on.
+void ComboBox::choose_by_arrow(int i) {
+    Form& f = form();
+    const unsigned gen = f.generation();
+    pick(i);
+    if (f.generation() == gen && !f.app().ended() && reachable()) f.set_focus(this);
 }
 
 void ComboBox::pick(int i) {

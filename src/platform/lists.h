@@ -28,7 +28,8 @@ public:
 
     void user_pick(int i);  // a pick from the open list
     void user_click() override {}  // a click only opens the list
-    // Down and Up choose the next and the previous item, as a pick does;
+    // Down and Up choose the next and the previous item, as a pick does, and
+    // keep the keys in the list; Up with nothing chosen chooses nothing.
     // Alt+Down, Alt+Up and F4 open the list; the rest are the text part's keys.
     void default_key_down(int code, int shift) override;
     // Counts the requests to open the list; the view opens it at each new one.
@@ -41,6 +42,7 @@ protected:
 
 private:
     void pick(int i);
+    void choose_by_arrow(int i);
     ItemList items_;
     int index_ = -1;
     unsigned drop_downs_ = 0;

@@ -167,6 +167,22 @@ TEST_F(Jednostki, APasteIntoTheAmountObeysItsFilter) {
     EXPECT_EQ(s(w.ilosc1.Text()), "-12");
 }
 
+// The lists' keys type nothing, so a paste into their text takes nothing either: a list
+// never shows a unit that "=" does not convert from.
+TEST_F(Jednostki, AListTakesNoPaste) {
+    jednostki& w = otworz();
+    EXPECT_EQ(przelicz(w, 0, 0, 1, "1"), "1,03322745279989");  // atmosfera -> atmosfera techniczna
+    drive.paste(w.jednostka1, u"bar [bar]");
+    EXPECT_EQ(s(w.jednostka1.Text()), "atmosfera fizyczna [atm]");
+    EXPECT_EQ(w.jednostka1.ListIndex(), 0);
+    drive.click(w.oblicz);
+    EXPECT_EQ(s(w.ilosc2.Text()), "1,03322745279989");
+    drive.paste(w.jednostka2, u"bar [bar]");
+    EXPECT_EQ(s(w.jednostka2.Text()), "atmosfera techniczna [at]");
+    drive.paste(w.wybor, u"12,5");
+    EXPECT_EQ(s(w.wybor.Text()), "ciśnienie");
+}
+
 TEST_F(Jednostki, ClearEmptiesBothBoxesAndKeepsTheUnits) {
     jednostki& w = otworz();
     EXPECT_EQ(przelicz(w, 6, 5, 2, "180"), "3,1415926535898");

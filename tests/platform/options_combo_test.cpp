@@ -62,8 +62,9 @@ TEST_F(Model, ComboClickOnEveryPickChangeOnEditsAndWrites) {
     EXPECT_THROW(w.Combo1.List(0), std::out_of_range);
 }
 
-// In the closed list the arrows choose as a pick does; Alt with an arrow, and
-// F4, open the list and choose nothing.
+// In the closed list the arrows choose as a pick does, and the keys stay in the
+// list although its Click hands them on; Alt with an arrow, and F4, open the
+// list and choose nothing. The keys go where the keyboard is, as a user's do.
 TEST_F(Model, ComboArrowsChooseTheNextOrPreviousItem) {
     w.Show();
     drive.type(w.Combo1, u"x");
@@ -86,13 +87,29 @@ TEST_F(Model, ComboArrowsChooseTheNextOrPreviousItem) {
         {"F4 too", 115, 0, {"Form_KeyDown 115 0"}, 0, 3},
     };
     for (const Case& c : cases) {
-        drive.key_down(w.Combo1, c.key, c.shift);
+        w.user_key_down(w.focused(), c.key, c.shift);
         EXPECT_EQ(take_log(), c.log) << c.what;
         EXPECT_EQ(w.Combo1.ListIndex(), c.index) << c.what;
         EXPECT_EQ(w.Combo1.drop_downs_state(), c.drop_downs) << c.what;
+        EXPECT_EQ(w.focused(), &w.Combo1) << c.what << ": the keys stay in the list";
     }
     EXPECT_EQ(w.Combo1.Text(), u"geometria") << "the chosen item shows, with no Change";
     EXPECT_EQ(w.Combo1.SelLength(), 9) << "and is selected, as a pick leaves it";
+    drive.pick(w.Combo1, 1);
+    EXPECT_EQ(w.focused(), &w.Text2) << "a pick from the open list hands the keys on as its Click says";
+}
+
+// With nothing chosen there is no previous item: Up keeps the typed text and
+// raises no Click.
+TEST_F(Model, ComboUpWithNothingChosenChoosesNothing) {
+    w.Show();
+    drive.type(w.Combo1, u"x");
+    take_log();
+    w.user_key_down(w.focused(), 38, 0);
+    EXPECT_EQ(take_log(), (Log{"Form_KeyDown 38 0"}));
+    EXPECT_EQ(w.Combo1.ListIndex(), -1);
+    EXPECT_EQ(w.Combo1.Text(), u"xwybierz wzór");
+    EXPECT_EQ(w.focused(), &w.Combo1);
 }
 
 TEST_F(Model, ControlArrayHandlersGetTheIndex) {

@@ -102,7 +102,11 @@ public:
         log.push_back("after write");
     }
     void oblicz2_Click() { log.push_back("oblicz2_Click"); }
-    void Combo1_Click() { log.push_back("Combo1_Click " + std::to_string(Combo1.ListIndex())); }
+    // As the program's lists do, a choice hands the keys to the box typing goes to.
+    void Combo1_Click() {
+        log.push_back("Combo1_Click " + std::to_string(Combo1.ListIndex()));
+        Text2.SetFocus();
+    }
     void zegar_Timer() { log.push_back("zegar_Timer " + std::to_string(app().now_ms())); }
     void qaz_Click(int Index) { log.push_back("qaz_Click " + std::to_string(Index)); }
 };

@@ -7,6 +7,7 @@
 #include "shell/menu_okna.h"
 #include "windows/okna.h"
 #include "shell/program.h"
+#include "support/katalog_roboczy.h"
 #include "support/u16.h"
 #include "text/liczby.h"
 
@@ -20,6 +21,18 @@ protected:
         glowne().Show();
     }
     program& glowne() { return app.get<program>(); }
+    // A window opened as a user opens it from the main window: by its F-key (F1 + k) ...
+    template <class W>
+    W& otworz_klawiszem(int k) {
+        drive.key_down(glowne().Text1, 112 + k);
+        return app.get<W>();
+    }
+    // ... or by its key there.
+    template <class W>
+    W& otworz_przyciskiem(platform::Control& przycisk) {
+        drive.click(przycisk);
+        return app.get<W>();
+    }
     // Types on the keyboard with the expression box focused.
     void pisz(std::string_view utf8) { drive.type(glowne().Text1, u(utf8)); }
     std::string dzialanie() { return s(glowne().Text1.Text()); }
@@ -30,6 +43,20 @@ protected:
     platform::FakeServices fakes;
     platform::Application app{fakes.services()};
     platform::Driver drive{app, fakes.clock};
+};
+
+// The same, open to tables of cases written outside the fixture, in an empty working
+// directory of its own for the own-formula files.
+class OknaDlaTabel : public Okna {
+public:
+    using Okna::drive;
+    using Okna::glowne;
+    using Okna::otworz_klawiszem;
+    using Okna::otworz_przyciskiem;
+    using Okna::pisz;
+
+private:
+    KatalogRoboczy katalog_;
 };
 
 }  // namespace numerion::test

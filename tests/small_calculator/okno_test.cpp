@@ -104,7 +104,7 @@ TEST_F(Okno, TabIntoASmallBoxSendsTypedKeysThere) {
     drive.tab(w);
     ASSERT_EQ(w.focused(), &w.przybl);
     drive.type_at_focus(w, u"3");
-    EXPECT_EQ(s(w.przybl.Text()), "3" + s(w.przybl.design().caption));
+    EXPECT_EQ(s(w.przybl.Text()), "3") << "Tab selected the places, so the digit replaced them";
     EXPECT_EQ(wyrazenie(), "") << "the digit reached only the box the caret is in";
     drive.tab(w, true);
     drive.tab(w, true);

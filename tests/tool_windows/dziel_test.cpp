@@ -135,6 +135,31 @@ TEST_F(Dziel, TheDeleteKeyFollowsTheTarget) {
     EXPECT_EQ(tekst(d.liczba1), "123");
 }
 
+// Both two-box windows read the caret afresh at each press of DEL: a caret put back at
+// the start takes the last token of the whole text, not the one after the earlier place.
+TEST_F(Dziel, TheDeleteKeyReadsTheCaretAfreshAtEachPress) {
+    auto sprawdz = [this](OknoDwochPol& w) {
+        drive.click(w.liczba1);
+        drive.type_at_focus(w, u"1234");
+        drive.select(w.liczba1, 2, 0);
+        drive.click(w.kasuj);
+        EXPECT_EQ(tekst(w.liczba1), "134");
+        drive.select(w.liczba1, 0, 0);
+        drive.click(w.kasuj);
+        EXPECT_EQ(tekst(w.liczba1), "13");
+        app.get<program>().Show();
+        w.Unload();
+    };
+    {
+        SCOPED_TRACE("dziel");
+        sprawdz(otworz<dziel>());
+    }
+    {
+        SCOPED_TRACE("systemy");
+        sprawdz(otworz<systemy>());
+    }
+}
+
 TEST_F(Dziel, OutputBoxesTakeNoPasteAndTheSmallBoxIsALeftover) {
     dziel& d = otworz<dziel>();
     EXPECT_FALSE(d.Text2.design().accepts_paste);

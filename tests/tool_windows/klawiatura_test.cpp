@@ -63,13 +63,13 @@ TEST_F(Klawiatura, TabIntoABoxRoutesTypingThereAsAClickDoes) {
     drive.tab(w);
     ASSERT_EQ(w.focused(), &w.przybl);
     drive.type_at_focus(w, u"7");
-    EXPECT_EQ(tekst(w.przybl), "75");
+    EXPECT_EQ(tekst(w.przybl), "7") << "Tab selected the places, so the digit replaced them";
     EXPECT_EQ(tekst(w.Text1), "") << "the digit went where the caret is, and nowhere else";
     drive.tab(w, true);
     ASSERT_EQ(w.focused(), &w.Text1);
     drive.type_at_focus(w, u"3");
     EXPECT_EQ(tekst(w.Text1), "3");
-    EXPECT_EQ(tekst(w.przybl), "75");
+    EXPECT_EQ(tekst(w.przybl), "7");
 }
 
 // The whole paste or nothing: a number box takes only what its keys could have typed, so

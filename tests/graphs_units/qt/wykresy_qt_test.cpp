@@ -2,8 +2,12 @@
 // lists, "Rysuj" clicked, and the tangent in red reaches the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 #include "graphs_units/rysowanie.h"
 #include "graphs_units/wykresy.h"
@@ -65,17 +69,32 @@ TEST(GraphWindowOnScreen, EveryKindLooksAsItDidWhenTheViewPaintedItsLines) {
     EXPECT_EQ(d.count, 0);
 }
 
-TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
-    numerion::set_decimal_separator(u',');
+// The whole program with the view, the graph window shown.
+struct GraphWindowShown : ::testing::Test {
     FakeServices fakes;
     Application app{fakes.services()};
-    numerion::dodaj_okna(app);
-    qt::View view{app};
-    auto& w = app.get<numerion::wykresy>();
-    w.Show();
-    view.sync();
+    std::optional<qt::View> view;
+    numerion::wykresy* okno = nullptr;
+    void SetUp() override {
+        numerion::set_decimal_separator(u',');
+        numerion::dodaj_okna(app);
+        view.emplace(app);
+        okno = &app.get<numerion::wykresy>();
+        okno->Show();
+        view->sync();
+        ASSERT_NE(view->window_of(*okno), nullptr);
+    }
+    // The window has Qt's keyboard, as after a user's click on it.
+    void activate() {
+        view->window_of(*okno)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view->window_of(*okno), 5000));
+    }
+};
+
+TEST_F(GraphWindowShown, TheTangentInRedIsPaintedOnThePlotArea) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
     qt::FormWindow* window = view.window_of(w);
-    ASSERT_NE(window, nullptr);
     w.kolor.user_pick(3);
     w.Combo1.user_pick(7);
     QTest::mouseClick(view.widget_of(w.rysuj), Qt::LeftButton);
@@ -98,6 +117,58 @@ TEST(GraphWindowOnScreen, TheTangentInRedIsPaintedOnThePlotArea) {
     const QImage cleared = window->grab().toImage();
     EXPECT_EQ(cleared.pixelColor(428, 196), QColor(0xB7, 0xB7, 0xB7)) << "the graph goes";
     EXPECT_EQ(cleared.pixelColor(424, 100), QColor(0, 0, 0)) << "the axis stays";
+}
+
+// A click into the kind list, then the arrows where Qt has the keyboard: each one
+// chooses the next kind, though every choice hands the model's keys to a box and the
+// view follows the model's focus.
+TEST_F(GraphWindowShown, TheArrowsWalkTheKindListItemByItem) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
+    ASSERT_NO_FATAL_FAILURE(activate());
+    w.Combo1.user_pick(6);  // "cosinus"
+    view.sync();
+    auto* combo = qobject_cast<QComboBox*>(view.widget_of(w.Combo1));
+    ASSERT_NE(combo, nullptr);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    view.sync();
+    ASSERT_EQ(w.focused(), &w.Combo1);
+    struct Step {
+        Qt::Key key;
+        const char16_t* shown;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, u"tangens"}, Step{Qt::Key_Down, u"cotangens"}, Step{Qt::Key_Up, u"tangens"}}) {
+        QWidget* keyboard = QApplication::focusWidget();
+        ASSERT_NE(keyboard, nullptr);
+        QTest::keyClick(keyboard, step.key);
+        EXPECT_EQ(w.Combo1.text_state(), step.shown);
+        view.sync();  // the view follows the model's focus
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now == combo || now == combo->lineEdit()) << "Qt's keyboard stays in the list";
+    }
+    EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("tangens"));
+}
+
+// Shift+Tab back into a coefficient box shows its whole text selected, as the model has it,
+// so the next digit replaces it.
+TEST_F(GraphWindowShown, TabIntoACoefficientBoxShowsItsTextSelected) {
+    auto& w = *okno;
+    qt::View& view = *this->view;
+    ASSERT_NO_FATAL_FAILURE(activate());
+    w.Combo1.user_pick(0);  // the keys go to the first coefficient
+    view.sync();
+    auto* box = qobject_cast<QLineEdit*>(view.widget_of(w.T1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "12");
+    QTest::keyClick(box, Qt::Key_Tab);
+    view.sync();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    view.sync();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_3);
+    EXPECT_EQ(w.T1.text_state(), u"3");
 }
 
 }  // namespace
