@@ -48,16 +48,27 @@ std::uint32_t Picture::pixel_of(Colour c) {
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, std::uint32_t colour) {
-    if (!finite(x1, y1, x2, y2) || !cut_to(*this, x1, y1, x2, y2)) return;
-    // Ends far beyond a double's range come back from the cut as no number.
-    if (!finite(x1, y1, x2, y2)) return;
-    const auto put = [&](double x, double y) {
+    // A line wholly inside needs no cut. Ends far beyond a double's range come back from
+    // the cut as no number.
+    const bool inside = x1 >= 0 && y1 >= 0 && x2 >= 0 && y2 >= 0 && x1 < width && x2 < width && y1 < height &&
+                        y2 < height;
+    if (!inside && (!finite(x1, y1, x2, y2) || !cut_to(*this, x1, y1, x2, y2) || !finite(x1, y1, x2, y2))) return;
+    const auto put = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
         pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = colour;
     };
-    // One pixel in each column (or row, for a steep line) between the ends' along the
-    // longer axis a, where the line passes nearest the column's middle; the other axis b
-    // moves at most one pixel per step.
+    // floor, cheaply: the cut keeps every coordinate within a pixel of the picture
+    const auto pixel = [](double v) {
+        const int i = static_cast<int>(v);
+        return i - (v < i);
+    };
+    // The pixels holding the ends, which the next line of the polyline starts on: all
+    // that a line within one column (or row) needs.
+    put(pixel(x1), pixel(y1));
+    put(pixel(x2), pixel(y2));
+    // Then one pixel in each column (each row, for a steep line) along the longer axis a,
+    // where the line passes nearest the column's middle; the other axis b moves at most
+    // one pixel per step.
     const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
     double a1 = steep ? y1 : x1, a2 = steep ? y2 : x2;
     double b1 = steep ? x1 : y1, b2 = steep ? x2 : y2;
@@ -65,19 +76,17 @@ void Picture::line(double x1, double y1, double x2, double y2, std::uint32_t col
         std::swap(a1, a2);
         std::swap(b1, b2);
     }
-    const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0;
-    const double last = std::floor(a2);
-    double b_before = std::floor(b1);
-    for (double a = std::floor(a1); a <= last; ++a) {
+    const int first = pixel(a1), last = pixel(a2);
+    if (first == last) return;
+    const double slope = (b2 - b1) / (a2 - a1);
+    int b_before = pixel(b1);
+    for (int a = first; a <= last; ++a) {
         const double at = std::clamp(a + 0.5, a1, a2);
         // Rounding never lets the run skip a pixel across.
-        const double b = std::clamp(std::floor(b1 + (at - a1) * slope), b_before - 1, b_before + 1);
+        const int b = std::clamp(pixel(b1 + (at - a1) * slope), b_before - 1, b_before + 1);
         steep ? put(b, a) : put(a, b);
         b_before = b;
     }
-    // The pixels holding the ends, which the next line of the polyline starts on.
-    put(std::floor(x1), std::floor(y1));
-    put(std::floor(x2), std::floor(y2));
 }
 
 }  // namespace platform
