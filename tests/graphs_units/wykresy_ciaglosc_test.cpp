@@ -2,10 +2,12 @@
 // window draws without a break is one 8-connected run of pixels, whatever its slope and
 // however short its lines; a curve broken at a pole or between branches has exactly the
 // pieces its breaks make.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "okno_wykresow.h"
+#include "support/pieces.h"
 
 namespace numerion::test {
 namespace {
@@ -43,34 +45,10 @@ protected:
     int kawalki(std::uint32_t kolor) {
         const platform::Picture* obraz = okno().surface_state().picture();
         if (!obraz) return 0;
-        const int szer = obraz->width, wys = obraz->height;
-        std::vector<char> widziany(obraz->pixels.size(), 0);
-        std::vector<int> stos;
-        int n = 0, obce = 0;
-        for (int start = 0; start < szer * wys; ++start) {
-            const std::uint32_t p = obraz->pixels[static_cast<std::size_t>(start)];
-            if (p == tlo || widziany[static_cast<std::size_t>(start)]) continue;
-            ++n;
-            widziany[static_cast<std::size_t>(start)] = 1;
-            stos.push_back(start);
-            while (!stos.empty()) {
-                const int at = stos.back();
-                stos.pop_back();
-                if (obraz->pixels[static_cast<std::size_t>(at)] != kolor) ++obce;
-                const int x = at % szer, y = at / szer;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= szer || ny >= wys) continue;
-                        const auto sasiad = static_cast<std::size_t>(ny * szer + nx);
-                        if (obraz->pixels[sasiad] == tlo || widziany[sasiad]) continue;
-                        widziany[sasiad] = 1;
-                        stos.push_back(static_cast<int>(sasiad));
-                    }
-            }
-        }
+        const auto obce = std::count_if(obraz->pixels.begin(), obraz->pixels.end(),
+                                        [&](std::uint32_t p) { return p != tlo && p != kolor; });
         EXPECT_EQ(obce, 0) << "pixels in another colour";
-        return n;
+        return platform::test::pieces(*obraz, tlo);
     }
 };
 

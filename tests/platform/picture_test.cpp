@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "support/pieces.h"
 
 namespace platform {
 namespace {
@@ -126,33 +127,6 @@ TEST(Picture, RandomPolylinesLieWithinAPixelOfTheirLinesAndLeaveNoneOut) {
     }
 }
 
-// The 8-connected pieces of what a picture shows over the grey.
-int pieces(const Picture& p) {
-    std::vector<char> seen(p.pixels.size(), 0);
-    std::vector<int> todo;
-    int n = 0;
-    for (int start = 0; start < p.width * p.height; ++start) {
-        if (p.pixels[static_cast<std::size_t>(start)] == grey || seen[static_cast<std::size_t>(start)]) continue;
-        ++n;
-        seen[static_cast<std::size_t>(start)] = 1;
-        todo.push_back(start);
-        while (!todo.empty()) {
-            const int x = todo.back() % p.width, y = todo.back() / p.width;
-            todo.pop_back();
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= p.width || ny >= p.height) continue;
-                    const auto k = static_cast<std::size_t>(ny * p.width + nx);
-                    if (p.pixels[k] == grey || seen[k]) continue;
-                    seen[k] = 1;
-                    todo.push_back(static_cast<int>(k));
-                }
-        }
-    }
-    return n;
-}
-
 TEST(Picture, APolylineIsOneRunOfPixelsHoweverShortItsLines) {
     std::mt19937 rng(2024);
     std::uniform_real_distribution<double> unit(-1, 1);
@@ -173,7 +147,7 @@ TEST(Picture, APolylineIsOneRunOfPixelsHoweverShortItsLines) {
             surface.line_to(x, y);
         }
         ASSERT_NE(surface.picture(), nullptr);
-        EXPECT_EQ(pieces(*surface.picture()), 1) << "round " << round;
+        EXPECT_EQ(test::pieces(*surface.picture(), grey), 1) << "round " << round;
     }
 }
 
