@@ -1,5 +1,6 @@
 #include "graphs_units/jednostki_przeliczanie.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -53,7 +54,8 @@ constexpr Ulamek zloz(Ulamek wejscie, Ulamek wyjscie) {
 }
 
 // One fraction per pair of scales, so a whole amount costs one division of exact integers
-// and its result is the double nearest the exact value.
+// and its result is the double nearest the exact value. 128 bits hold a·v + b for any
+// amount of 30 digits.
 constexpr auto pary = [] {
     std::array<std::array<Ulamek, skal>, skal> t{};
     for (std::size_t i = 0; i < skal; ++i)
@@ -61,18 +63,63 @@ constexpr auto pary = [] {
     return t;
 }();
 
-constexpr double najwieksza_dokladna = 9007199254740992.0;  // 2^53: every whole number up to it is a double
+constexpr Cala dziesiec_do(int n) { return n == 0 ? 1 : 10 * dziesiec_do(n - 1); }
+constexpr Cala granica_calej = dziesiec_do(cyfry_calej);  // the first amount of 31 digits
 
-std::optional<double> dokladnie(const Ulamek& u, double v) {
-    if (v != std::trunc(v) || std::fabs(v) > najwieksza_dokladna) return std::nullopt;
-    std::int64_t iloczyn = 0, licznik = 0;
-    if (__builtin_mul_overflow(u.a, static_cast<std::int64_t>(v), &iloczyn) ||
-        __builtin_add_overflow(iloczyn, u.b, &licznik))
-        return std::nullopt;
-    if (licznik > static_cast<std::int64_t>(najwieksza_dokladna) ||
-        licznik < -static_cast<std::int64_t>(najwieksza_dokladna))
-        return std::nullopt;
-    return static_cast<double>(licznik) / static_cast<double>(u.d);
+int bity(unsigned __int128 v) {
+    int n = 0;
+    for (; v != 0; v >>= 1) ++n;
+    return n;
+}
+
+// The double nearest licznik / mianownik (mianownik > 0), ties to even. The quotient is
+// taken with at least 55 bits: 53 kept, the first one dropped, and a rest that tells a
+// tie from a value just above it.
+double najblizsza(Cala licznik, Cala mianownik) {
+    if (licznik == 0) return 0;
+    const bool ujemna = licznik < 0;
+    unsigned __int128 n = ujemna ? -static_cast<unsigned __int128>(licznik) : static_cast<unsigned __int128>(licznik);
+    const auto d = static_cast<unsigned __int128>(mianownik);
+    const int przesuniecie = std::max(0, 55 + bity(d) - bity(n));
+    n <<= przesuniecie;
+    const unsigned __int128 q = n / d;
+    const bool reszta = n % d != 0;
+    const int odrzucone = bity(q) - 53;
+    const unsigned __int128 jeden = 1;
+    unsigned __int128 m = q >> odrzucone;
+    const unsigned __int128 ogon = q & ((jeden << odrzucone) - 1), polowa = jeden << (odrzucone - 1);
+    if (ogon > polowa || (ogon == polowa && (reszta || (m & 1) != 0))) ++m;
+    const double w = std::ldexp(static_cast<double>(m), odrzucone - przesuniecie);
+    return ujemna ? -w : w;
+}
+
+double dokladnie(const Ulamek& u, Cala v) { return najblizsza(u.a * v + u.b, u.d); }
+
+// A whole double below 10^30 as the integer it is.
+std::optional<Cala> cala(double v) {
+    if (v != std::trunc(v) || std::fabs(v) >= static_cast<double>(granica_calej)) return std::nullopt;
+    return static_cast<Cala>(v);
+}
+
+// The number the lenient reading took from the text, where it is a whole number of up to
+// 30 digits: a sign and digits, blanks anywhere.
+std::optional<Cala> cala(std::u16string_view liczba) {
+    Cala v = 0;
+    bool minus = false, cyfra = false;
+    for (const char16_t c : liczba) {
+        if (c == u' ') continue;
+        if (c == u'-' && !cyfra && !minus) {
+            minus = true;
+        } else if (c >= u'0' && c <= u'9') {
+            cyfra = true;
+            v = 10 * v + (c - u'0');
+            if (v >= granica_calej) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cyfra) return std::nullopt;
+    return minus ? -v : v;
 }
 
 // The same conversion in doubles, for amounts that are not whole or too large to stay exact.
@@ -95,19 +142,28 @@ double z_celsjusza_na(Skala s, double c) {
     }
 }
 
-double przelicz_skale(Skala z, Skala na, double v) {
-    if (z == na) return v;
-    if (std::optional<double> w = dokladnie(pary[numer(z)][numer(na)], v)) return *w;
-    return z_celsjusza_na(na, na_celsjusza(z, v));
+// `v` is the amount, `dokladna` the same amount exactly where it is whole and of up to 30 digits.
+std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double v, std::optional<Cala> dokladna) {
+    if ((z.skala == Skala::zadna) != (na.skala == Skala::zadna)) return std::nullopt;
+    double w = v;
+    if (z.skala == Skala::zadna)
+        w = v / z.mnoznik * na.mnoznik;
+    else if (z.skala != na.skala)
+        w = dokladna ? dokladnie(pary[numer(z.skala)][numer(na.skala)], *dokladna)
+                     : z_celsjusza_na(na.skala, na_celsjusza(z.skala, v));
+    if (!std::isfinite(w)) return std::nullopt;
+    return w;
 }
 
 }  // namespace
 
 std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double ilosc) {
-    if ((z.skala == Skala::zadna) != (na.skala == Skala::zadna)) return std::nullopt;
-    const double v = z.skala == Skala::zadna ? ilosc / z.mnoznik * na.mnoznik : przelicz_skale(z.skala, na.skala, ilosc);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    return przelicz(z, na, ilosc, cala(ilosc));
+}
+
+std::optional<double> przelicz_cala(const Jednostka& z, const Jednostka& na, Cala ilosc) {
+    if (ilosc >= granica_calej || ilosc <= -granica_calej) return std::nullopt;
+    return przelicz(z, na, static_cast<double>(ilosc), ilosc);
 }
 
 std::u16string wynik_przeliczenia(std::u16string_view ilosc, const Jednostka* z, const Jednostka* na,
@@ -115,7 +171,9 @@ std::u16string wynik_przeliczenia(std::u16string_view ilosc, const Jednostka* z,
     if (!z || !na) return {};
     const NumberReading odczyt = read_number(ilosc);
     if (odczyt.overflow) return {};
-    const std::optional<double> v = przelicz(*z, *na, odczyt.value);
+    std::optional<Cala> dokladna = cala(ilosc.substr(0, odczyt.length));
+    if (!dokladna) dokladna = cala(odczyt.value);
+    const std::optional<double> v = przelicz(*z, *na, odczyt.value, dokladna);
     if (!v) return {};
     return number_text(*v, separator);
 }

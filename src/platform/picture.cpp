@@ -2,59 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-enum Direction {
-    top_to_bottom = 1,
-    bottom_to_top = 2,
-    left_to_right = 4,
-    right_to_left = 8,
-    vertical = top_to_bottom | bottom_to_top,
-    horizontal = left_to_right | right_to_left,
-};
-
-// Ends are placed in 1/64 pixel (cut towards zero), slopes in 1/65536.
-int in_64ths(double v) { return static_cast<int>(v * 64.); }
-std::int64_t slope(std::int64_t across, std::int64_t along) { return (across << 16) / along; }
-
-int swap_caps(int caps) {
-    return ((caps & PolylinePen::cap_begin) << 1) | ((caps & PolylinePen::cap_end) >> 1);
-}
-
-// Cuts the segment along one axis (a) to [lo, hi], moving the other (b) with
-// it; false when nothing is left. An end cut off leaves no pixel to join.
-bool cut_along(double& a1, double& b1, double& a2, double& b2, double lo, double hi, bool& end_cut) {
-    if (a1 < lo) {
-        if (a2 <= lo) return false;
-        b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
-        a1 = lo;
-    } else if (a1 > hi) {
-        if (a2 >= hi) return false;
-        b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
-        a1 = hi;
-    }
-    if (a2 < lo) {
-        end_cut = true;
-        b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
-        a2 = lo;
-    } else if (a2 > hi) {
-        end_cut = true;
-        b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
-        a2 = hi;
+// Cuts the segment along one axis (a) to [lo, hi], moving the other (b) with it; false
+// when nothing is left.
+bool cut_along(double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+    for (int end = 0; end < 2; ++end) {
+        double& a = end == 0 ? a1 : a2;
+        double& b = end == 0 ? b1 : b2;
+        const double other_a = end == 0 ? a2 : a1, other_b = end == 0 ? b2 : b1;
+        const double edge = a < lo ? lo : a > hi ? hi : a;
+        if (edge == a) continue;
+        if ((a < lo && other_a <= lo) || (a > hi && other_a >= hi)) return false;
+        b += (other_b - b) / (other_a - a) * (edge - a);
+        a = edge;
     }
     return true;
 }
 
-// Cuts the segment to the picture and a pixel round it, where the painter cut
-// it, first along x, then along y.
-bool cut_to(const Picture& p, double& x1, double& y1, double& x2, double& y2, bool& end_cut) {
-    return cut_along(x1, y1, x2, y2, -1, p.width + 1, end_cut) &&
-           cut_along(y1, x1, y2, x2, -1, p.height + 1, end_cut);
+// Cuts the segment to the picture and a pixel round it, first along x, then along y: an
+// end cut off lies outside the picture, so the pixels inside stay as they were, and a
+// line costs at most a picture's width or height of pixels however long it is.
+bool cut_to(const Picture& p, double& x1, double& y1, double& x2, double& y2) {
+    return cut_along(x1, y1, x2, y2, -1, p.width + 1) && cut_along(y1, x1, y2, x2, -1, p.height + 1);
+}
+
+bool finite(double x1, double y1, double x2, double y2) {
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
 
 }  // namespace
@@ -69,96 +47,46 @@ std::uint32_t Picture::pixel_of(Colour c) {
     return 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16);
 }
 
-void PolylinePen::new_run() { s_ = {0, false, none, none}; }
-
-void PolylinePen::segment(Picture& p, double x1, double y1, double x2, double y2, int caps, std::uint32_t colour,
-                          std::vector<Written>* log) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    bool end_cut = false;
-    const bool left = cut_to(p, x1, y1, x2, y2, end_cut);
-    if (!left || end_cut) s_.last_x = none;
-    // Ends far beyond a double's range come back from the cut as no number.
-    if (!left || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    const int X1 = in_64ths(x1), Y1 = in_64ths(y1), X2 = in_64ths(x2), Y2 = in_64ths(y2);
-    // One pixel per step along the longer axis (a), the other (b) following the slope.
-    const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
-    int a1 = steep ? Y1 : X1, a2 = steep ? Y2 : X2;
-    int b1 = steep ? X1 : Y1, b2 = steep ? X2 : Y2;
-    if (a1 == a2) return;  // no length: nothing drawn, nothing changes
-    int direction = steep ? top_to_bottom : left_to_right;
-    const bool reversed = a1 > a2;
-    if (reversed) {
+void Picture::line(double x1, double y1, double x2, double y2, std::uint32_t colour) {
+    // A line wholly inside needs no cut. Ends far beyond a double's range come back from
+    // the cut as no number.
+    const bool inside = x1 >= 0 && y1 >= 0 && x2 >= 0 && y2 >= 0 && x1 < width && x2 < width && y1 < height &&
+                        y2 < height;
+    if (!inside && (!finite(x1, y1, x2, y2) || !cut_to(*this, x1, y1, x2, y2) || !finite(x1, y1, x2, y2))) return;
+    const auto put = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = colour;
+    };
+    // floor, cheaply: the cut keeps every coordinate within a pixel of the picture
+    const auto pixel = [](double v) {
+        const int i = static_cast<int>(v);
+        return i - (v < i);
+    };
+    // The pixels holding the ends, which the next line of the polyline starts on: all
+    // that a line within one column (or row) needs.
+    put(pixel(x1), pixel(y1));
+    put(pixel(x2), pixel(y2));
+    // Then one pixel in each column (each row, for a steep line) along the longer axis a,
+    // where the line passes nearest the column's middle; the other axis b moves at most
+    // one pixel per step.
+    const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
+    double a1 = steep ? y1 : x1, a2 = steep ? y2 : x2;
+    double b1 = steep ? x1 : y1, b2 = steep ? x2 : y2;
+    if (a1 > a2) {
         std::swap(a1, a2);
         std::swap(b1, b2);
-        caps = swap_caps(caps);
-        direction = steep ? bottom_to_top : right_to_left;
     }
-    const std::int64_t step = slope(b2 - b1, a2 - a1);
-    std::int64_t b = static_cast<std::int64_t>(b1) << 10;
-    // Turning straight back, the joint is capped.
-    if ((s_.last_direction ^ (steep ? vertical : horizontal)) == direction) caps |= reversed ? cap_end : cap_begin;
-    if (caps & cap_begin) {
-        a1 -= 32;
-        b -= step >> 1;
+    const int first = pixel(a1), last = pixel(a2);
+    if (first == last) return;
+    const double slope = (b2 - b1) / (a2 - a1);
+    int b_before = pixel(b1);
+    for (int a = first; a <= last; ++a) {
+        const double at = std::clamp(a + 0.5, a1, a2);
+        // Rounding never lets the run skip a pixel across.
+        const int b = std::clamp(pixel(b1 + (at - a1) * slope), b_before - 1, b_before + 1);
+        steep ? put(b, a) : put(a, b);
+        b_before = b;
     }
-    if (caps & cap_end) a2 += 32;
-    std::int64_t a = (a1 + 32) >> 6;
-    std::int64_t a_end = (a2 + 32) >> 6;
-    // A cap that took the start back onto the pixel the last segment ended on is undone.
-    if ((caps & cap_begin) && (steep ? s_.last_y : s_.last_x) == a + 1) ++a;
-    if (a == a_end) return;
-    b += (((a << 6) + (step > 0 ? 32 : 0) - a1) * step) >> 6;
-
-    const auto pixel = [steep](std::int64_t along, std::int64_t across) {
-        return steep ? std::pair{static_cast<int>(across), static_cast<int>(along)}
-                     : std::pair{static_cast<int>(along), static_cast<int>(across)};
-    };
-    auto first = pixel(a, b >> 16);
-    auto last = pixel(a_end - 1, (b + (a_end - a - 1) * step) >> 16);
-    if (reversed) std::swap(first, last);
-    const bool axis_aligned = std::abs(step) < (1 << 14);
-    if (s_.last_x != none) {
-        const int lx = s_.last_x, ly = s_.last_y;
-        if (first == std::pair{lx, ly}) {
-            // The joint is drawn already.
-            if (reversed) {
-                --a_end;
-            } else {
-                ++a;
-                b += step;
-            }
-        } else if (s_.last_direction != direction &&
-                   ((axis_aligned && s_.last_axis_aligned && lx != first.first && ly != first.second) ||
-                    std::abs(lx - first.first) > 1 || std::abs(ly - first.second) > 1)) {
-            // The turn would leave a gap: one pixel more.
-            if (reversed) {
-                ++a_end;
-            } else {
-                --a;
-                b -= step;
-            }
-        } else if (s_.last_direction == direction && std::abs(lx - first.first) <= 1 &&
-                   std::abs(ly - first.second) > 1) {
-            // Going on the same way after a jump: the line is moved half a step.
-            b += step >> 1;
-            const int across = static_cast<int>((reversed ? b : b + (a_end - a - 1) * step) >> 16);
-            (steep ? last.first : last.second) = across;
-        }
-    }
-    s_.last_direction = direction;
-    s_.last_axis_aligned = axis_aligned;
-    do {
-        const auto [x, y] = pixel(a, b >> 16);
-        if (x >= 0 && x < p.width && y >= 0 && y < p.height) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-                                   static_cast<std::size_t>(x);
-            if (log) log->push_back({at, p.pixels[at]});
-            p.pixels[at] = colour;
-        }
-        b += step;
-    } while (++a < a_end);
-    s_.last_x = last.first;
-    s_.last_y = last.second;
 }
 
 }  // namespace platform

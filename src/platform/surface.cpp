@@ -16,67 +16,12 @@ void Surface::line_to(double x, double y) {
     y_ = y;
     ++revision_;
     if (!picture_) picture_ = std::make_unique<Picture>(width_, height_, back_);
-    if (!in_run_ || colour_ != run_colour_) {
-        draw_waiting(PolylinePen::cap_end);
-        pen_.new_run();
-        in_run_ = true;
-        run_colour_ = colour_;
-        run_pixel_ = Picture::pixel_of(colour_);
-        start_polyline(ax, ay);
-    } else if (ax != at_x_ || ay != at_y_) {
-        draw_waiting(PolylinePen::cap_end);
-        start_polyline(ax, ay);
-    }
-    if (bx == at_x_ && by == at_y_) return;  // no length: no segment at all
-    draw_waiting(PolylinePen::no_caps);
-    latest_ = {at_x_, at_y_, bx, by, begins_ ? PolylinePen::cap_begin : PolylinePen::no_caps};
-    waiting_ = true;
-    begins_ = false;
-    at_x_ = bx;
-    at_y_ = by;
-}
-
-void Surface::start_polyline(double x, double y) {
-    pen_.new_polyline();
-    at_x_ = x;
-    at_y_ = y;
-    begins_ = true;
-}
-
-void Surface::draw_waiting(int caps) {
-    if (!waiting_) return;
-    waiting_ = false;
-    if (drawn_as_end_ && caps == PolylinePen::cap_end) {
-        drawn_as_end_ = false;  // it is drawn so already
-        return;
-    }
-    take_back_end();
-    pen_.segment(*picture_, latest_.x1, latest_.y1, latest_.x2, latest_.y2, latest_.caps | caps, run_pixel_);
-}
-
-void Surface::take_back_end() {
-    if (!drawn_as_end_) return;
-    drawn_as_end_ = false;
-    for (auto it = end_pixels_.rbegin(); it != end_pixels_.rend(); ++it) picture_->pixels[it->at] = it->before;
-    pen_.set_state(before_end_);
-}
-
-const Picture* Surface::picture() const {
-    if (waiting_ && !drawn_as_end_) {
-        before_end_ = pen_.state();
-        end_pixels_.clear();
-        pen_.segment(*picture_, latest_.x1, latest_.y1, latest_.x2, latest_.y2,
-                     latest_.caps | PolylinePen::cap_end, run_pixel_, &end_pixels_);
-        drawn_as_end_ = true;
-    }
-    return picture_.get();
+    if (ax == bx && ay == by) return;  // no length: nothing drawn
+    picture_->line(ax, ay, bx, by, Picture::pixel_of(colour_));
 }
 
 void Surface::Cls() {
     if (picture_) picture_->fill(back_);
-    waiting_ = false;
-    drawn_as_end_ = false;
-    in_run_ = false;
     x_ = 0;
     y_ = 0;
     ++revision_;
@@ -84,10 +29,6 @@ void Surface::Cls() {
 
 void Surface::reset() {
     picture_.reset();
-    std::vector<PolylinePen::Written>().swap(end_pixels_);
-    waiting_ = false;
-    drawn_as_end_ = false;
-    in_run_ = false;
     x_ = 0;
     y_ = 0;
     colour_ = 0;

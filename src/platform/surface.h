@@ -4,7 +4,6 @@
 // the same memory and repaint however many lines came before it.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/design.h"
 #include "platform/picture.h"
@@ -30,15 +29,11 @@ public:
     void reset();  // a fresh surface, as at load: no picture at all
 
     // What is drawn; null while nothing has been drawn since the load.
-    const Picture* picture() const;
+    const Picture* picture() const { return picture_.get(); }
     // Changes with every line and clear.
     std::uint64_t revision() const { return revision_; }
 
 private:
-    void start_polyline(double x, double y);
-    void draw_waiting(int caps);
-    void take_back_end();
-
     double x_ = 0, y_ = 0;
     Colour colour_ = 0;  // the system's button-text colour: black
     const int width_, height_;
@@ -46,26 +41,6 @@ private:
     const Colour back_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<Picture> picture_;
-
-    // The lines of one colour run, as polylines. Whether a segment ends its
-    // polyline (and gets the end's cap) is known only when the next line
-    // comes, so the latest waits; a look at the picture draws it as an end,
-    // and a line that continues it takes that end back first.
-    mutable PolylinePen pen_;
-    bool in_run_ = false;
-    std::uint32_t run_pixel_ = 0;
-    Colour run_colour_ = 0;
-    double at_x_ = 0, at_y_ = 0;  // where the polyline stands, in pixels
-    bool begins_ = false;         // the next segment begins its polyline
-    struct Segment {
-        double x1, y1, x2, y2;
-        int caps;
-    };
-    bool waiting_ = false;
-    Segment latest_{};
-    mutable bool drawn_as_end_ = false;
-    mutable PolylinePen::State before_end_{};
-    mutable std::vector<PolylinePen::Written> end_pixels_;
 };
 
 }  // namespace platform

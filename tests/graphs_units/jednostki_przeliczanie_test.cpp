@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
 
 #include "graphs_units/jednostki_przeliczanie.h"
 #include "support/u16.h"
@@ -66,6 +71,143 @@ TEST(Conversion, TemperaturesBothWaysWithTheirOffsets) {
         EXPECT_EQ(przelicz_tekst(c.amount, c.kind, c.from, c.to), c.result) << c.amount << " " << c.from << "->" << c.to;
 }
 
+// A whole amount of up to 30 digits is held exactly: the result is the double nearest the
+// exact value, even where the scaled amount no longer fits in a double.
+TEST(Conversion, WholeTemperaturesOfUpTo30DigitsShowTheNearestDouble) {
+    enum { K, C, F, Re, Ra };
+    const Case cases[] = {
+        {13, K, F, "2634285862353330", "4,74171455223553E+15"},
+        {13, K, C, "9007199254740993", "9,00719925474072E+15"},
+        {13, Ra, C, "-100000000000000000000", "-5,55555555555556E+19"},
+        {13, C, K, "-999999999999999999999999999999", "-1E+30"},
+        {13, Re, C, "000000000000000000000000000000000000008", "10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(przelicz_tekst(c.amount, c.kind, c.from, c.to), c.result) << c.amount << " " << c.from << "->" << c.to;
+}
+
+// The exact value of a conversion as the temperature formulas write it, in fractions of
+// 128-bit integers, and the double nearest it found by comparing exact errors.
+using Cala = __int128;
+struct Ulamek {
+    Cala p, q;  // q > 0
+};
+Cala nwd(Cala a, Cala b) {
+    if (a < 0) a = -a;
+    while (b != 0) {
+        const Cala r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+Ulamek skroc(Cala p, Cala q) {
+    const Cala g = nwd(p, q);
+    return {p / g, q / g};
+}
+Ulamek operator+(Ulamek x, Ulamek y) { return skroc(x.p * y.q + y.p * x.q, x.q * y.q); }
+Ulamek operator-(Ulamek x, Ulamek y) { return skroc(x.p * y.q - y.p * x.q, x.q * y.q); }
+Ulamek operator*(Ulamek x, Ulamek y) { return skroc(x.p * y.p, x.q * y.q); }
+Ulamek operator/(Ulamek x, Ulamek y) { return y.p < 0 ? skroc(-x.p * y.q, -x.q * y.p) : skroc(x.p * y.q, x.q * y.p); }
+
+Ulamek w_celsjuszach(int skala, Ulamek v) {
+    const Ulamek u27315{27315, 100}, u18{18, 10}, u08{8, 10}, u32{32, 1};
+    switch (skala) {
+    case 0: return v - u27315;
+    case 2: return (v - u32) / u18;
+    case 3: return v / u08;
+    case 4: return v / u18 - u27315;
+    default: return v;
+    }
+}
+Ulamek z_celsjusza(int skala, Ulamek c) {
+    const Ulamek u27315{27315, 100}, u18{18, 10}, u08{8, 10}, u32{32, 1};
+    switch (skala) {
+    case 0: return c + u27315;
+    case 2: return c * u18 + u32;
+    case 3: return c * u08;
+    case 4: return (c + u27315) * u18;
+    default: return c;
+    }
+}
+
+// |c - x| for each candidate c, scaled alike so that all are whole; the nearest wins, a tie
+// goes to the even one.
+double najblizsza(Ulamek x) {
+    const double zgadniete = static_cast<double>(static_cast<long double>(x.p) / static_cast<long double>(x.q));
+    std::vector<double> kandydaci{zgadniete};
+    for (int k = 0; k < 2; ++k) {
+        kandydaci.push_back(std::nextafter(kandydaci.back(), std::numeric_limits<double>::infinity()));
+        kandydaci.insert(kandydaci.begin(), std::nextafter(kandydaci.front(), -std::numeric_limits<double>::infinity()));
+    }
+    struct Rozklad {
+        Cala m;
+        int e;
+    };
+    std::vector<Rozklad> r;
+    int najmniejszy = 0;
+    for (double c : kandydaci) {
+        int e = 0;
+        const double f = std::frexp(c, &e);
+        r.push_back({static_cast<Cala>(std::ldexp(f, 53)), e - 53});
+        najmniejszy = std::min(najmniejszy, e - 53);
+    }
+    std::size_t wygrany = 0;
+    Cala najmniejszy_blad = -1;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        Cala blad = r[i].m * x.q * (static_cast<Cala>(1) << (r[i].e - najmniejszy)) - x.p * (static_cast<Cala>(1) << -najmniejszy);
+        if (blad < 0) blad = -blad;
+        if (najmniejszy_blad < 0 || blad < najmniejszy_blad || (blad == najmniejszy_blad && r[i].m % 2 == 0)) {
+            najmniejszy_blad = blad;
+            wygrany = i;
+        }
+    }
+    return kandydaci[wygrany];
+}
+
+std::string tekst(Cala v) {
+    if (v == 0) return "0";
+    std::string s;
+    const bool minus = v < 0;
+    for (; v != 0; v /= 10) s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(minus ? -(v % 10) : v % 10)));
+    return minus ? "-" + s : s;
+}
+
+TEST(Conversion, WholeTemperaturesAgreeWithTheExactValueEverywhere) {
+    std::vector<Cala> ilosci;
+    for (Cala start : {Cala{720000000000000}, Cala{2634285862353330} - 500, Cala{9007199254740992} - 1000})
+        for (Cala v = start; v < start + 2000; ++v) {
+            ilosci.push_back(v);
+            ilosci.push_back(-v);
+        }
+    std::mt19937_64 rng(29);
+    std::uniform_real_distribution<double> wykladnik(14.85, 30);
+    for (int i = 0; i < 4000; ++i) {
+        // a random amount of 15 to 30 digits, its last digits random too
+        Cala v = static_cast<Cala>(std::pow(10.0, wykladnik(rng)));
+        v += static_cast<Cala>(rng() % 1000000007);
+        if (v >= Cala{1000000000000000} * 1000000000000000) continue;
+        ilosci.push_back(i % 2 ? v : -v);
+    }
+    int zle = 0;
+    std::ostringstream pierwsze;
+    for (int z = 0; z < 5; ++z)
+        for (int na = 0; na < 5; ++na) {
+            if (z == na) continue;
+            for (Cala v : ilosci) {
+                const std::optional<double> wynik = przelicz_cala(*jednostka(13, z), *jednostka(13, na), v);
+                const double dokladny = najblizsza(z_celsjusza(na, w_celsjuszach(z, {v, 1})));
+                if (!wynik || *wynik != dokladny) {
+                    if (++zle <= 5) pierwsze << " " << tekst(v) << " " << z << "->" << na;
+                }
+            }
+        }
+    EXPECT_EQ(zle, 0) << pierwsze.str();
+    EXPECT_EQ(przelicz_cala(*jednostka(13, 1), *jednostka(13, 0), Cala{1000000000000000} * 1000000000000000),
+              std::nullopt)
+        << "31 digits";
+}
+
 TEST(Conversion, TheSameScaleOnBothSidesKeepsTheAmount) {
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(przelicz_tekst("-17", 13, j, j), "-17");
@@ -77,10 +219,9 @@ TEST(Conversion, AmountsThatAreNotWholeConvertInDoubles) {
     EXPECT_EQ(przelicz_tekst("1.5", 13, 1, 0), "274,65");
     EXPECT_EQ(przelicz_tekst("0.5", 13, 2, 1), "-17,5");
     EXPECT_EQ(przelicz_tekst("2.5E3", 1, 4, 2), "41,6666666666667");
-    // too large to stay exact: the scales' formulas in doubles, never a wrapped integer
+    // beyond 30 digits: the scales' formulas in doubles, never a wrapped integer
     EXPECT_EQ(przelicz_tekst("1E+300", 13, 1, 0), "1E+300");
-    EXPECT_EQ(przelicz_tekst("-1E+20", 13, 4, 1), "-5,55555555555556E+19");
-    EXPECT_EQ(przelicz_tekst("9007199254740993", 13, 0, 1), "9,00719925474072E+15");
+    EXPECT_EQ(przelicz_tekst("-1E+40", 13, 4, 1), "-5,55555555555556E+39");
 }
 
 TEST(Conversion, TheAmountIsReadLeniently) {

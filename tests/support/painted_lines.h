@@ -1,5 +1,5 @@
 #pragma once
-// Lines as the Qt view used to paint them, for comparing pixels with the
+// Lines as Qt's raster painter paints them, for comparing pixels with the
 // surface's picture: one path per run of one colour, a line that starts where
 // the path stands continuing its polyline, each path stroked with a 1-pixel pen.
 #include <QImage>
@@ -44,18 +44,32 @@ private:
     std::vector<Run> runs_;
 };
 
-// How many pixels differ between a picture and an image of its size, and the first few.
-struct Differences {
+// Pixels of the one drawing with no pixel of the same colour within one pixel (a 3 × 3
+// square round it) in the other, and the first few. The picture closes the gaps Qt's
+// painter leaves in runs of short lines, so the two may differ, but only by that much.
+struct Strays {
     int count = 0;
     std::vector<QPoint> first;
 };
-inline Differences differences(const Picture& picture, const QImage& image) {
-    Differences d;
+inline Strays strays(const Picture& picture, const QImage& image, Colour back, bool picture_in_image) {
+    const std::uint32_t grey = Picture::pixel_of(back);
+    const auto in_picture = [&](int x, int y) { return picture.pixels[static_cast<std::size_t>(y * picture.width + x)]; };
+    const auto in_image = [&](int x, int y) { return static_cast<std::uint32_t>(image.pixel(x, y)); };
+    Strays s;
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.pixels[static_cast<std::size_t>(y * picture.width + x)] != image.pixel(x, y))
-                if (++d.count <= 10) d.first.push_back({x, y});
-    return d;
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t p = picture_in_image ? in_picture(x, y) : in_image(x, y);
+            if (p == grey) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+                    near = (picture_in_image ? in_image(nx, ny) : in_picture(nx, ny)) == p;
+                }
+            if (!near && ++s.count <= 10) s.first.push_back({x, y});
+        }
+    return s;
 }
 
 }  // namespace platform::test

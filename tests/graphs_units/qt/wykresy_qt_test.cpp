@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <optional>
+#include <string>
 
 #include "graphs_units/rysowanie.h"
 #include "graphs_units/wykresy.h"
@@ -23,7 +24,8 @@ using namespace platform;
 namespace wykres = numerion::wykres;
 
 // The pen of the window feeding both its picture and the lines as the view
-// painted them before the picture kept them.
+// painted them before the picture kept them; the picture closes the gaps Qt's painter
+// leaves, and differs from it by no more than that.
 struct Oba final : wykres::Plotno {
     Surface surface{667, 667, 1.0 / 15, 0xB7B7B7};
     test::PaintedLines painted{1.0 / 15};
@@ -35,7 +37,18 @@ struct Oba final : wykres::Plotno {
     }
 };
 
-TEST(GraphWindowOnScreen, EveryKindLooksAsItDidWhenTheViewPaintedItsLines) {
+// The picture and Qt's painting of the same lines, each within a pixel of the other.
+// Where curves cross, the one drawn later may cover the other's pixels a pixel away
+// from where it covers Qt's, so there only the picture's pixels are held to Qt's.
+void expect_near(const Oba& oba, const std::string& what, bool both_ways) {
+    const QImage qt = oba.painted.image(667, 667, 0xB7B7B7);
+    EXPECT_EQ(test::strays(*oba.surface.picture(), qt, 0xB7B7B7, true).count, 0) << what << ": drawn away from Qt's";
+    if (both_ways) {
+        EXPECT_EQ(test::strays(*oba.surface.picture(), qt, 0xB7B7B7, false).count, 0) << what << ": Qt's left out";
+    }
+}
+
+TEST(GraphWindowOnScreen, EveryKindLiesWithinAPixelOfWhereTheViewPaintedItsLines) {
     using wykres::Krzywa;
     const wykres::Funkcja funkcje[] = {
         {Krzywa::liniowa, 1.5, -3},          {Krzywa::liniowa, 0, 0},        {Krzywa::liniowa, -40, 7},
@@ -61,12 +74,9 @@ TEST(GraphWindowOnScreen, EveryKindLooksAsItDidWhenTheViewPaintedItsLines) {
                 for (int k = od; k <= do_; ++k) wykres::rysuj_galaz(k, kolor, pioro);
             }
             ASSERT_NE(oba.surface.picture(), nullptr);
-            const test::Differences d =
-                test::differences(*oba.surface.picture(), oba.painted.image(667, 667, 0xB7B7B7));
-            EXPECT_EQ(d.count, 0) << static_cast<int>(f.krzywa) << " in colour " << kolor;
+            expect_near(oba, std::to_string(static_cast<int>(f.krzywa)) + " in colour " + std::to_string(kolor), true);
         }
-    const test::Differences d = test::differences(*razem.surface.picture(), razem.painted.image(667, 667, 0xB7B7B7));
-    EXPECT_EQ(d.count, 0);
+    expect_near(razem, "all kinds together", false);
 }
 
 // The whole program with the view, the graph window shown.
