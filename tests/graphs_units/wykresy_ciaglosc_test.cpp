@@ -7,7 +7,7 @@
 #include <string>
 
 #include "okno_wykresow.h"
-#include "support/pieces.h"
+#include "support/connected_runs.h"
 
 namespace numerion::test {
 namespace {

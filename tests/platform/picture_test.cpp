@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/surface.h"
-#include "support/pieces.h"
+#include "support/connected_runs.h"
 
 namespace platform {
 namespace {
