@@ -8,10 +8,6 @@
 namespace platform {
 
 namespace {
-constexpr int key_backspace = 8;
-constexpr int key_page_up = 33, key_page_down = 34, key_end = 35, key_home = 36, key_left = 37, key_up = 38,
-              key_right = 39, key_down = 40, key_delete = 46, key_a = 65;
-
 // Line breaks and the other control characters never enter a box from outside.
 bool is_control(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 

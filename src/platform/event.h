@@ -50,4 +50,12 @@ private:
 enum MouseButton : int { button_left = 1, button_right = 2, button_middle = 4 };
 enum ShiftState : int { shift_key = 1, ctrl_key = 2, alt_key = 4 };
 
+// The key codes the handlers and the boxes see; the view maps its keys to them.
+enum KeyCode : int {
+    key_backspace = 8, key_tab = 9, key_enter = 13, key_shift = 16, key_control = 17, key_alt = 18,
+    key_escape = 27, key_space = 32, key_page_up = 33, key_page_down = 34, key_end = 35, key_home = 36,
+    key_left = 37, key_up = 38, key_right = 39, key_down = 40, key_insert = 45, key_delete = 46,
+    key_a = 65, key_f1 = 112, key_f4 = 115,
+};
+
 }  // namespace platform

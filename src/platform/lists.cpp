@@ -75,7 +75,6 @@ void ComboBox::user_pick(int i) {
 }
 
 void ComboBox::default_key_down(int code, int shift) {
-    constexpr int key_up = 38, key_down = 40, key_f4 = 115;
     if (code == key_f4 || ((shift & alt_key) && (code == key_up || code == key_down))) {
         ++drop_downs_;
         changed();

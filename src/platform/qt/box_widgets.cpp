@@ -97,7 +97,6 @@ public:
     QWidget* widget() override { return this; }
     bool edits_text() const override { return true; }
     std::optional<int> caret_by_lines(int key_code) override {
-        constexpr int key_page_up = 33, key_page_down = 34, key_end = 35, key_home = 36, key_up = 38, key_down = 40;
         const bool up = key_code == key_up || key_code == key_page_up;
         const bool vertical = up || key_code == key_down || key_code == key_page_down;
         if (!vertical && key_code != key_home && key_code != key_end) return std::nullopt;

@@ -27,27 +27,27 @@ namespace {
 // Qt's key to the key code the handlers know (0: none of theirs).
 int key_code(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return key_f1 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return key_backspace;
+    case Qt::Key_Tab: return key_tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Enter: return key_enter;
+    case Qt::Key_Shift: return key_shift;
+    case Qt::Key_Control: return key_control;
+    case Qt::Key_Alt: return key_alt;
+    case Qt::Key_Escape: return key_escape;
+    case Qt::Key_Space: return key_space;
+    case Qt::Key_PageUp: return key_page_up;
+    case Qt::Key_PageDown: return key_page_down;
+    case Qt::Key_End: return key_end;
+    case Qt::Key_Home: return key_home;
+    case Qt::Key_Left: return key_left;
+    case Qt::Key_Up: return key_up;
+    case Qt::Key_Right: return key_right;
+    case Qt::Key_Down: return key_down;
+    case Qt::Key_Insert: return key_insert;
+    case Qt::Key_Delete: return key_delete;
     default: return 0;
     }
 }
