@@ -6,7 +6,6 @@
 namespace sample {
 namespace {
 
-constexpr int key_end = 35, key_home = 36, key_left = 37, key_right = 39, key_a = 65;
 
 TEST_F(Model, ShiftWithTheArrowsHomeAndEndSelectsFromTheAnchor) {
     w.Show();

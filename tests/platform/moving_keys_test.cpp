@@ -9,8 +9,6 @@
 namespace sample {
 namespace {
 
-constexpr int key_page_up = 33, key_page_down = 34, key_end = 35, key_home = 36;
-constexpr int key_left = 37, key_up = 38, key_right = 39, key_down = 40;
 constexpr int ctrl_shift = ctrl_key | shift_key;
 
 struct Step {

@@ -15,7 +15,8 @@
 namespace numerion::test {
 namespace {
 
-constexpr int key_up = 38, key_down = 40;
+using platform::key_down;
+using platform::key_up;
 
 class ListyStrzalkami : public OknaDlaTabel {
 public:
