@@ -31,9 +31,19 @@ void Control::touch() { owner_.ensure_loaded(); }
 void Control::changed() { owner_.notify(this); }
 
 bool Control::Visible() { touch(); return p_.visible; }
-void Control::set_Visible(bool v) { touch(); p_.visible = v; changed(); }
+void Control::set_Visible(bool v) {
+    touch();
+    p_.visible = v;
+    changed();
+    owner_.focus_moves_on_from(*this);
+}
 bool Control::Enabled() { touch(); return p_.enabled; }
-void Control::set_Enabled(bool v) { touch(); p_.enabled = v; changed(); }
+void Control::set_Enabled(bool v) {
+    touch();
+    p_.enabled = v;
+    changed();
+    owner_.focus_moves_on_from(*this);
+}
 int Control::Left() { touch(); return p_.left; }
 int Control::Top() { touch(); return p_.top; }
 int Control::Width() { touch(); return p_.width; }
@@ -63,7 +73,21 @@ void Control::set_BackColor(Colour c) { touch(); p_.back_colour = c; changed(); 
 
 void Control::SetFocus() {
     touch();
-    if (takes_focus() && reachable()) owner_.set_focus(this);
+    if (!takes_focus() || !reachable()) return;
+    owner_.set_focus(this);
+    // Keys the program hands to a box route typing there as a click on it
+    // does, so a key typed next lands where the caret shows.
+    if (kind_ == ControlKind::text_box || kind_ == ControlKind::rich_text_box) raise(Click);
+}
+
+bool Control::acts_as_key() const {
+    switch (kind_) {
+    case ControlKind::option_button: return true;  // choosing it is its action
+    case ControlKind::button:
+    case ControlKind::picture_box:
+    case ControlKind::label: return static_cast<bool>(Click);
+    default: return false;
+    }
 }
 
 bool Control::reachable() const { return owner_.reachable() && p_.visible && p_.enabled; }

@@ -81,7 +81,12 @@ public:
     // Whether a user could reach it now: its form shown and enabled, itself
     // visible and enabled.
     bool reachable() const;
+    // A box: a click or a press puts the keys into it.
     virtual bool takes_focus() const { return false; }
+    // A key, an option, or a picture or label with a click of its own: the user
+    // reaches it with Tab, and Space or Enter presses it; a click leaves the
+    // keys where they are.
+    bool acts_as_key() const;
     // A click by the user: focus for boxes, then the kind's own click.
     virtual void user_click();
     // 0 down, 1 move, 2 up; a press gives a box the keys.

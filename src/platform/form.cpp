@@ -1,6 +1,10 @@
 #include "platform/form.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/control.h"
+#include "platform/controls.h"
 #include "platform/edit.h"
 #include "platform/menu.h"
 
@@ -33,6 +37,7 @@ void Form::Load() {
     s_.region.reset();
     surface_.reset();
     focus_ = nullptr;
+    pressed_by_ = 0;
     for (VariablesBase* v : variables_) v->reset_value();
     for (Control* c : controls_) c->reset();
     notify();
@@ -132,6 +137,8 @@ void Form::set_focus(Control* c) {
 void Form::user_type(Control* focus, char16_t ch) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;
+    // Space or Enter pressed a key: the character it types goes nowhere.
+    if (std::exchange(pressed_by_, 0) == ch && ch != 0) return;
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
     int code = ch;
@@ -168,28 +175,135 @@ void Form::user_cut(Control* focus) {
     if (EditBase* box = box_for_input(*this, focus)) box->user_cut();
 }
 
+namespace {
+
+bool is_option(const Control& c) { return c.kind() == ControlKind::option_button; }
+bool chosen(const Control& option) { return static_cast<const OptionButton&>(option).value_state(); }
+bool same_group(const Control& a, const Control& b) { return is_option(b) && b.design().group == a.design().group; }
+
+// Labels and lines are drawn under every windowed control: they hide nothing.
+bool lightweight(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::label:
+    case ControlKind::line:
+    case ControlKind::timer:
+    case ControlKind::menu:
+    case ControlKind::menu_item: return true;
+    default: return false;
+    }
+}
+
+bool inside(const Props& a, const Props& b) {
+    return a.left >= b.left && a.top >= b.top && a.left + a.width <= b.left + b.width &&
+           a.top + a.height <= b.top + b.height;
+}
+
+// Whether any of the rectangle shows inside the ellipse: scaled to the unit
+// circle, the rectangle's point nearest the centre lies within it.
+bool meets(const Props& r, const Ellipse& e) {
+    const double cx = (e.left + e.right) / 2.0, cy = (e.top + e.bottom) / 2.0;
+    const double rx = (e.right - e.left) / 2.0, ry = (e.bottom - e.top) / 2.0;
+    if (rx <= 0 || ry <= 0) return false;
+    const double nx = (std::clamp(cx, double(r.left), double(r.left + r.width)) - cx) / rx;
+    const double ny = (std::clamp(cy, double(r.top), double(r.top + r.height)) - cy) / ry;
+    return nx * nx + ny * ny < 1;
+}
+
+}  // namespace
+
+// In front of a windowed control stand the windowed controls made after it;
+// in front of a label, every windowed control and the labels made after it.
+bool Form::covered(const Control& c) const {
+    // Outside the window's shape nobody sees it either.
+    if (s_.region && !meets(c.props(), *s_.region)) return true;
+    bool after = false;
+    for (const Control* d : controls_) {
+        if (d == &c) {
+            after = true;
+            continue;
+        }
+        const Props& q = d->props();
+        if (lightweight(*d) ? !(after && lightweight(c)) : !(after || lightweight(c))) continue;
+        if (!q.visible || q.width <= 0 || q.height <= 0) continue;
+        // A frame holds the options of its group; it does not hide them.
+        if (d->kind() == ControlKind::frame && d->name() == c.design().group) continue;
+        if (inside(c.props(), q)) return true;
+    }
+    return false;
+}
+
+bool Form::tab_stop(const Control& c) const {
+    if (&c.form() != this || !c.reachable() || !(c.takes_focus() || c.acts_as_key()) || covered(c)) return false;
+    if (!is_option(c) || chosen(c)) return true;
+    // Tab stops on the chosen option of a group; with none chosen, on its first.
+    const Control* first = nullptr;
+    for (const Control* o : controls_) {
+        if (!same_group(c, *o) || !o->reachable() || covered(*o)) continue;
+        if (chosen(*o)) return false;
+        if (!first) first = o;
+    }
+    return first == &c;
+}
+
+void Form::tab_from(int at, bool backwards) {
+    const int n = static_cast<int>(controls_.size());
+    for (int step = 1; step <= n; ++step) {
+        Control* c = controls_[static_cast<std::size_t>(((at + (backwards ? -step : step)) % n + n) % n)];
+        if (!tab_stop(*c)) continue;
+        set_focus(c);
+        if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
+        // Where a window routes typing by the box clicked last, Tab into a box
+        // routes it there too; a list's Click is its pick, which Tab is not,
+        // and Tab onto a key presses nothing.
+        if (c->kind() == ControlKind::text_box || c->kind() == ControlKind::rich_text_box) c->raise(c->Click);
+        return;
+    }
+}
+
 void Form::user_tab(bool backwards) {
     if (!reachable() || app_.ended() || controls_.empty()) return;
     const int n = static_cast<int>(controls_.size());
     int at = backwards ? n : -1;
     for (int i = 0; i < n; ++i)
-        if (controls_[i] == focus_) at = i;
-    for (int step = 1; step <= n; ++step) {
-        Control* c = controls_[static_cast<std::size_t>(((at + (backwards ? -step : step)) % n + n) % n)];
-        if (c->takes_focus() && c->reachable()) {
-            set_focus(c);
-            if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
-            // Where a window routes typing by the box clicked last, Tab into a box
-            // routes it there too; a list's Click is its pick, which Tab is not.
-            if (c->kind() != ControlKind::combo_box) c->raise(c->Click);
-            return;
-        }
+        if (controls_[static_cast<std::size_t>(i)] == focus_) at = i;
+    tab_from(at, backwards);
+}
+
+void Form::focus_moves_on_from(const Control& c) {
+    if (focus_ != &c || !is_shown() || app_.ended() || (c.props().visible && c.props().enabled)) return;
+    const auto at = std::find(controls_.begin(), controls_.end(), &c) - controls_.begin();
+    set_focus(nullptr);
+    tab_from(static_cast<int>(at), false);
+}
+
+// Space and Enter press the key that has the keys, once; the arrows choose
+// the next or the previous option of its group, as the desktop's do.
+bool Form::press_key(Control& key, int key_code, int shift) {
+    if (shift & (ctrl_key | alt_key)) return false;
+    if (key_code == key_space || key_code == key_enter) {
+        pressed_by_ = key_code == key_space ? u' ' : u'\r';
+        key.user_click();
+        return true;
     }
+    const bool next = key_code == key_right || key_code == key_down;
+    if (!is_option(key) || !(next || key_code == key_left || key_code == key_up)) return false;
+    std::vector<Control*> group;
+    for (Control* o : controls_)
+        if (same_group(key, *o) && o->reachable() && !covered(*o)) group.push_back(o);
+    const auto at = std::find(group.begin(), group.end(), &key);
+    if (at == group.end()) return true;
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    Control* to = group[static_cast<std::size_t>(((at - group.begin()) + (next ? 1 : -1) + n) % n)];
+    set_focus(to);
+    to->user_click();
+    return true;
 }
 
 void Form::user_key_down(Control* focus, int key_code, int shift) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;
+    pressed_by_ = 0;
+    if (focus && focus->acts_as_key() && press_key(*focus, key_code, shift)) return;
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
     int code = key_code;

@@ -124,11 +124,14 @@ public:
     void user_paste(Control* focus, std::u16string_view text);
     // Ctrl+X after the view copied the selection: removes it as one edit.
     void user_cut(Control* focus);
-    // Tab and Shift+Tab: the focus moves to the next (previous) box the user
-    // can reach, in design order, round the end. No key event; a one-line box
-    // selects its text (EditBase::user_tabbed_in), then a text box's Click
-    // runs, as a click there would route typing; a list's does not.
+    // Tab and Shift+Tab: the focus moves to the next (previous) Tab stop, in
+    // design order, round the end. No key event; a one-line box selects its
+    // text (EditBase::user_tabbed_in), then a text box's Click runs, as a
+    // click there would route typing; a list's does not, nor does a key's.
     void user_tab(bool backwards);
+    // A key down. While a key has the keys, Space and Enter press it and the
+    // arrows choose within an option's group; the window sees none of these,
+    // nor the character Space or Enter types next.
     void user_key_down(Control* focus, int key_code, int shift);
     // Mouse on the bare background, X and Y in the form's scale unit.
     // phase 0 down, 1 move, 2 up.
@@ -136,6 +139,14 @@ public:
     Control* focused() const { return focus_; }
     void set_focus(Control* c);
     bool reachable() const { return is_shown() && s_.enabled; }
+    // Whether Tab stops on the control now: a box or a control that acts as a
+    // key, which the user can reach and see (not wholly under a control in
+    // front of it, nor outside the window's shape); of a group of options,
+    // only the chosen one.
+    bool tab_stop(const Control& c) const;
+    // The control was hidden or disabled: if it had the keys in a shown
+    // window, they go on to the next Tab stop, as Tab would take them.
+    void focus_moves_on_from(const Control& c);
 
     // ---- for the view ----
     const std::vector<Control*>& controls() const { return controls_; }
@@ -157,6 +168,9 @@ public:
 private:
     template <class F>
     void run(F&& handler);
+    void tab_from(int at, bool backwards);
+    bool covered(const Control& c) const;
+    bool press_key(Control& key, int key_code, int shift);
 
     Application& app_;
     FormDesign design_;
@@ -165,6 +179,8 @@ private:
     std::vector<Control*> controls_;
     std::vector<VariablesBase*> variables_;
     Control* focus_ = nullptr;
+    // The character that Space or Enter types after it pressed a key.
+    char16_t pressed_by_ = 0;
     unsigned generation_ = 0;
     std::uint64_t revision_ = 0;
 };

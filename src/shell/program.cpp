@@ -50,6 +50,8 @@ program::program(platform::Application& app)
     poprz.on(&Button::Click, &program::poprz_Click);
     me.on(&Button::Click, &program::me_Click);
     Combo1.Click = &program::Combo1_Click;
+    Combo1.KeyPress = &program::Combo1_KeyPress;
+    Combo1.KeyDown = &program::Combo1_KeyDown;
     podlacz_narzedzia(*this, narzedzia(), 0);
     bok.on(&Button::Click, &program::bok_Click);
     dodajwzór.Click = &program::dodajwzór_Click;

@@ -180,6 +180,8 @@ public:
     void poprz_Click(int Index);
     void me_Click(int Index);
     void Combo1_Click();
+    void Combo1_KeyPress(int& KeyAscii);
+    void Combo1_KeyDown(int& KeyCode, int Shift);
     void bok_Click(int Index);
     void dodajwzór_Click();
     void jednostkiq_Click();

@@ -25,8 +25,9 @@ inline const platform::FormDesign form{.name = u"program", .caption = u"1.2", .l
                                        .icon = u"numerion", .first_focus = u"Text1"};
 
 // ---- expression and result ----
+// The history: only its arrow shows beside the expression, so its text takes nothing.
 inline const Design Combo1{.name = u"Combo1", .left = 64, .top = 220, .width = 557, .height = 26,
-                           .caption = u"Combo1", .font = {u"Verdana", 12, true}};
+                           .caption = u"Combo1", .font = {u"Verdana", 12, true}, .accepts_paste = false};
 inline const Design Text1{.name = u"Text1", .left = 64, .top = 222, .width = 536, .height = 84,
                           .tooltip = u"działanie", .font = {u"Verdana", 12, true}, .tag = u"1"};
 inline const Design Text2{.name = u"Text2", .left = 64, .top = 325, .width = 536, .height = 85,

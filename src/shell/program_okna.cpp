@@ -74,6 +74,12 @@ void program::Combo1_Click() {
     Text1.SetFocus();
 }
 
+// The history's text lies under the expression, where nobody sees it: no key edits it.
+void program::Combo1_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+void program::Combo1_KeyDown(int& KeyCode, int) {
+    if (KeyCode == platform::key_delete) KeyCode = 0;
+}
+
 void program::bok_Click(int) { przejdz_do_malego(*this); }
 
 // The editor takes this window's place while this one waits hidden, keeping everything.

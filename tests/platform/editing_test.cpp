@@ -99,27 +99,30 @@ TEST_F(Model, ACutCopiesAndRemovesTheSelectionAsOneEdit) {
     EXPECT_EQ(take_log(), Log{});
 }
 
-TEST_F(Model, TabMovesThroughTheReachableBoxesInDesignOrder) {
+// Tab stops on the boxes and on every control whose click acts (a key with a
+// handler, the chosen option of each group, a label with a click), in design
+// order; a hidden key, a key without a handler and the other options are passed over.
+TEST_F(Model, TabMovesThroughTheReachableStopsInDesignOrder) {
     w.Show();
     w.Text2.Click = [this] { w.log.push_back("Text2_Click"); };
     take_log();
     EXPECT_EQ(w.focused(), nullptr);
-    drive.tab(w);
-    EXPECT_EQ(w.focused(), &w.Text1);
-    drive.tab(w);
-    EXPECT_EQ(w.focused(), &w.Text2);
-    EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
-    drive.tab(w);
-    EXPECT_EQ(w.focused(), &w.Combo1);
-    drive.tab(w);
-    EXPECT_EQ(w.focused(), &w.Text1) << "round the end";
+    const std::vector<Control*> cycle = {&w.Text1, &w.Text2, &w.oblicz, &w.o1,    &w.kalkulator,
+                                         &w.Combo1, &w.qaz[1], &w.qaz[2], &w.qaz[3], &w.Text1};
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        drive.tab(w);
+        EXPECT_EQ(w.focused(), cycle[i]) << "stop " << i << " (round the end at the last)";
+        if (i == 1) EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
+    }
     drive.tab(w, true);
-    EXPECT_EQ(w.focused(), &w.Combo1) << "Shift+Tab goes back";
-    w.Text2.set_Visible(false);
+    EXPECT_EQ(w.focused(), &w.qaz[3]) << "Shift+Tab goes back";
+    w.qaz[2].set_Visible(false);
+    w.Combo1.set_Enabled(false);
     drive.tab(w, true);
+    EXPECT_EQ(w.focused(), &w.qaz[1]);
     drive.tab(w, true);
-    EXPECT_EQ(w.focused(), &w.Combo1) << "a hidden box is passed over";
-    EXPECT_EQ(take_log(), Log{}) << "no key, and no pick in the list";
+    EXPECT_EQ(w.focused(), &w.kalkulator) << "a hidden label and a disabled list are passed over";
+    EXPECT_EQ(take_log(), Log{}) << "no key, no pick in the list, no press of a key";
 }
 
 // A window designed with a first box gives it the keyboard when it is shown,

@@ -23,7 +23,7 @@ public:
     // Tab until the box has the keys, at least once.
     static void tab_do(platform::EditBase& box) {
         platform::Form& f = box.form();
-        for (int i = 0; i < 100; ++i) {
+        for (std::size_t i = 0; i <= f.controls().size(); ++i) {
             f.user_tab(false);
             if (f.focused() == &box) return;
         }

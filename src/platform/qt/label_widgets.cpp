@@ -15,6 +15,9 @@ namespace platform::qt {
 
 namespace {
 
+// How far inside a key's face its focus mark runs: clear of the raised edge.
+constexpr int focus_inset = edge_width + 1;
+
 // ---- labels and frames ----
 class LabelWidget : public QLabel, public ControlWidget {
 public:
@@ -41,15 +44,23 @@ protected:
         }
     }
     // A caption on one line is drawn from its prepared layout, with the
-    // pixels QLabel gives it; anything else QLabel draws itself.
+    // pixels QLabel gives it; anything else QLabel draws itself. A label
+    // that acts as a key shows the focus mark round it.
     void paintEvent(QPaintEvent* e) override {
-        if (!one_line_ || !isEnabled()) return QLabel::paintEvent(e);
-        QPainter painter(this);
-        QStyleOption opt;
-        opt.initFrom(this);
-        painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
-        painter.setFont(font());
-        caption_.draw(painter, contentsRect(), alignment());
+        if (!one_line_ || !isEnabled()) {
+            QLabel::paintEvent(e);
+        } else {
+            QPainter painter(this);
+            QStyleOption opt;
+            opt.initFrom(this);
+            painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
+            painter.setFont(font());
+            caption_.draw(painter, contentsRect(), alignment());
+        }
+        if (hasFocus()) {
+            QPainter painter(this);
+            draw_focus_mark(painter, rect(), palette().color(QPalette::WindowText));
+        }
     }
     // A press on a label is the label's, never the window's background.
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
@@ -75,8 +86,9 @@ private:
 class ButtonWidget : public QPushButton, public ControlWidget {
 public:
     ButtonWidget(Control& c, QWidget* parent) : QPushButton(parent), ControlWidget(c) {
-        // A focused key would also be clicked by Space and Enter.
-        setFocusPolicy(Qt::NoFocus);
+        // A key has the keys only from Tab: a click leaves them in the box.
+        // Space and Enter reach it only through the model, which presses it.
+        setFocusPolicy(Qt::TabFocus);
         QObject::connect(this, &QPushButton::clicked, [&c] { c.user_click(); });
     }
     QWidget* widget() override { return this; }
@@ -109,6 +121,9 @@ protected:
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const int shift = isDown() ? 1 : 0;
         caption_.draw(painter, rect().translated(shift, shift), Qt::AlignCenter);
+        if (hasFocus())
+            draw_focus_mark(painter, rect().adjusted(focus_inset, focus_inset, -focus_inset, -focus_inset),
+                            palette().color(QPalette::Active, QPalette::ButtonText));
     }
 
 private:
@@ -119,7 +134,7 @@ class OptionWidget : public QRadioButton, public ControlWidget {
 public:
     OptionWidget(OptionButton& c, QWidget* parent) : QRadioButton(parent), ControlWidget(c), option_(c) {
         setAutoExclusive(false);  // the model keeps the group
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
         QObject::connect(this, &QRadioButton::clicked, [this] {
@@ -141,6 +156,18 @@ protected:
         if (isChecked() != option_.value_state()) setChecked(option_.value_state());
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::WindowText, QPalette::Window);
     }
+    // The focus mark round the caption.
+    void paintEvent(QPaintEvent* e) override {
+        QRadioButton::paintEvent(e);
+        if (!hasFocus()) return;
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
+        const int width = fontMetrics().horizontalAdvance(text()) + 4;
+        const QRect caption = room.intersected(QRect(room.left(), room.top(), width, room.height()));
+        QPainter painter(this);
+        draw_focus_mark(painter, caption.adjusted(0, 0, 0, -1), palette().color(QPalette::WindowText));
+    }
 
 private:
     OptionButton& option_;
@@ -150,7 +177,9 @@ private:
 class PictureWidget : public QWidget, public ControlWidget {
 public:
     PictureWidget(PictureBox& c, QWidget* parent, const PicturePainter& pictures)
-        : QWidget(parent), ControlWidget(c), picture_(c), pictures_(pictures) {}
+        : QWidget(parent), ControlWidget(c), picture_(c), pictures_(pictures) {
+        setFocusPolicy(Qt::TabFocus);
+    }
     QWidget* widget() override { return this; }
 
 protected:
@@ -167,6 +196,12 @@ protected:
         const Props& p = control().props();
         if (p.back_colour != default_colour) painter.fillRect(rect(), qt_colour(p.back_colour));
         if (pictures_) pictures_(painter, rect(), picture_.picture());
+        if (!hasFocus()) return;
+        // Inside the picture's own shape, where it shows.
+        const auto& r = picture_.region();
+        const QRect shape = r ? QRect(r->left, r->top, r->right - r->left, r->bottom - r->top) : rect();
+        draw_focus_mark(painter, shape.adjusted(focus_inset, focus_inset, -focus_inset, -focus_inset),
+                        QColor(Qt::black), r.has_value());
     }
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -59,6 +60,17 @@ public:
 protected:
     // A closed list changes only by a pick from the open list, which the model sees.
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    // The focus mark on the arrow, which shows even where the text part lies
+    // under another control.
+    void paintEvent(QPaintEvent* e) override {
+        QComboBox::paintEvent(e);
+        if (!hasFocus()) return;
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, this);
+        QPainter painter(this);
+        draw_focus_mark(painter, arrow.adjusted(2, 2, -2, -2), palette().color(QPalette::ButtonText));
+    }
     void focusInEvent(QFocusEvent* e) override {
         QComboBox::focusInEvent(e);
         const QSignalBlocker b(lineEdit());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -91,6 +92,31 @@ void draw_edge(QPainter& p, const QRect& r, Edge edge) {
     };
     frame(o, l.outer_tl, l.outer_br);
     frame(i, l.inner_tl, l.inner_br);
+}
+
+void draw_focus_mark(QPainter& p, const QRect& r, const QColor& colour, bool round) {
+    if (round) {
+        p.save();
+        QPen pen(colour, 1, Qt::CustomDashLine);
+        pen.setDashPattern({1, 1});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(0, 0, -1, -1));
+        p.restore();
+        return;
+    }
+    // Dots counted round the rectangle, so every corner joins up as it should.
+    auto dot = [&](int x, int y) {
+        if (((x - r.left()) + (y - r.top())) % 2 == 0) p.fillRect(QRect(x, y, 1, 1), colour);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        dot(r.right(), y);
+    }
 }
 
 void PreparedCaption::prepare(const QString& text, const QFont& font) {

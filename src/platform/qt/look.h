@@ -28,6 +28,10 @@ enum class Edge { raised, sunken, pressed };
 // The two-pixel edge inside `r`: a raised key, a sunken box, a key held down.
 void draw_edge(QPainter& p, const QRect& r, Edge edge);
 constexpr int edge_width = 2;
+// The mark of the control that has the keys: a dotted line of every other
+// pixel round `r`, as the classic desktop draws it inside a key's face, or
+// round an ellipse for a round picture.
+void draw_focus_mark(QPainter& p, const QRect& r, const QColor& colour, bool round = false);
 
 // The font made smaller, if needed, so that the widest word of `text` fits
 // `width` pixels: the design's fonts are narrower than the face we draw with.

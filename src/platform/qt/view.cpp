@@ -113,8 +113,9 @@ void View::changed(Form& form, const Control* control) {
     request_sync();
 }
 
-void View::popup(Menu& menu, Form&) {
+void View::popup(Menu& menu, Form& by) {
     pending_popup_ = &menu;
+    popup_key_ = in_key_event_ && by.focused() ? widget_of(*by.focused()) : nullptr;
     request_sync();
 }
 
@@ -251,7 +252,17 @@ void View::show_popup() {
         QMetaObject::invokeMethod(
             this, [this, menu] { if (app_.open_popup() == menu) app_.close_popup(); }, Qt::QueuedConnection);
     });
-    qmenu->popup(QCursor::pos());
+    QWidget* key = std::exchange(popup_key_, nullptr);
+    if (key && key->isVisible()) {
+        qmenu->popup(key->mapToGlobal(QPoint(0, key->height())));
+        for (QAction* a : qmenu->actions())
+            if (a->isEnabled() && !a->isSeparator()) {
+                qmenu->setActiveAction(a);
+                break;
+            }
+    } else {
+        qmenu->popup(QCursor::pos());
+    }
 }
 
 void View::run_timers() {
@@ -313,7 +324,9 @@ bool View::key_event(QObject* watched, QEvent* event) {
         return true;
     }
     const unsigned generation = form.generation();
+    in_key_event_ = true;
     if (const int code = key_code(key->key())) form.user_key_down(focus, code, shift_state(key->modifiers()));
+    in_key_event_ = false;
     if (form.generation() != generation) return true;
     // With Ctrl a letter types its control code, as on the platform the
     // windows were made for; no box inserts one.

@@ -91,6 +91,10 @@ private:
     std::unordered_map<Form*, Dirty> dirty_;
     bool sync_queued_ = false;
     Menu* pending_popup_ = nullptr;
+    // A menu opened from the keyboard opens at the key that has the keys, its
+    // first item chosen, not at the pointer wherever it happens to be.
+    QPointer<QWidget> popup_key_;
+    bool in_key_event_ = false;
     QPointer<FormWindow> front_;  // the window last brought to the front
     std::vector<QPointer<FormWindow>> activated_;  // in the order they had the keyboard
     QTimer timer_;

@@ -102,7 +102,7 @@ TEST_F(ViewTest, AShownFormIsAFramelessRoundWindowAtItsPlace) {
     EXPECT_EQ(win->pos(), QPoint(100, 50));
     ASSERT_NE(win->windowHandle(), nullptr);
     EXPECT_EQ(win->windowHandle()->mask(), QRegion(0, 0, 667, 667, QRegion::Ellipse));
-    EXPECT_EQ(view.widget_of(w.oblicz)->focusPolicy(), Qt::NoFocus) << "keys take no keyboard focus";
+    EXPECT_EQ(view.widget_of(w.oblicz)->focusPolicy(), Qt::TabFocus) << "keys take the keys from Tab, never a click";
 
     w.Move(3000, 1500);
     view.sync();
@@ -175,8 +175,53 @@ TEST_F(ViewTest, ShiftWithTheArrowsSelectsAndTabMovesTheFocus) {
     EXPECT_EQ(text1()->textCursor().selectedText(), QStringLiteral("45"));
     EXPECT_EQ(text1()->textCursor().position(), 3) << "the caret at the moving end";
     QTest::keyClick(text1(), Qt::Key_Tab);
-    EXPECT_EQ(w.focused(), &w.Text1) << "the only box: Tab comes round to it";
+    EXPECT_EQ(w.focused(), &w.oblicz) << "the next Tab stop: a key";
+    QTest::keyClick(view.widget_of(w.oblicz), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w.focused(), &w.Text1) << "and back";
     EXPECT_EQ(w.previewed.back(), '5') << "Tab is no typed character";
+}
+
+// Tab gives a key Qt's focus, and the key shows it with a dotted mark inside its face;
+// Space and Enter press it once and type nothing. A click on a key presses it and
+// leaves the keys in the box.
+TEST_F(ViewTest, AKeyReachedWithTabShowsItsMarkAndSpaceOrEnterPressesItOnce) {
+    show();
+    view.window_of(w)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w)));
+    focus_text1();
+    auto* key = qobject_cast<QPushButton*>(view.widget_of(w.oblicz));
+    ASSERT_NE(key, nullptr);
+    const QColor face = key->grab().toImage().pixelColor(key->width() / 2, 4);
+    QTest::mouseClick(key, Qt::LeftButton);
+    view.sync();
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), text1()) << "the click left the keys in the box";
+    EXPECT_EQ(w.focused(), &w.Text1);
+
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    view.sync();
+    ASSERT_EQ(QApplication::focusWidget(), key);
+    // Every other pixel along the mark's top, in the caption's colour, on the face.
+    const QImage shot = key->grab().toImage();
+    const int y = 3, from = 3, to = key->width() - 4;
+    int dots = 0, gaps = 0;
+    for (int x = from; x <= to; ++x) (shot.pixelColor(x, y) == face ? gaps : dots) += 1;
+    EXPECT_NEAR(dots, (to - from + 2) / 2, 1) << "a dotted line inside the face";
+    EXPECT_NEAR(gaps, (to - from + 1) / 2, 1);
+
+    const auto previewed = w.previewed.size();
+    QTest::keyClick(key, Qt::Key_Space);
+    view.sync();
+    EXPECT_EQ(w.clicks, 2) << "pressed once, not again on the release";
+    QTest::keyClick(key, Qt::Key_Return);
+    view.sync();
+    EXPECT_EQ(w.clicks, 3);
+    EXPECT_EQ(w.previewed.size(), previewed) << "the window saw neither key";
+    EXPECT_EQ(w.Text1.text_state(), u"===");
+    EXPECT_EQ(QApplication::focusWidget(), key) << "the key keeps the keys";
+    QTest::keyClick(key, Qt::Key_Tab);
+    view.sync();
+    EXPECT_EQ(key->grab().toImage().pixelColor(from, y), face) << "no mark once the keys have gone";
 }
 
 TEST_F(ViewTest, AClickOnAKeyRunsItsHandler) {
