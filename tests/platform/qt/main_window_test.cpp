@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 #include "windows/okna.h"
+#include "shell/informacje.h"
 #include "shell/program.h"
 #include "tool_windows/dziel.h"
 #include "text/liczby.h"
@@ -222,6 +225,87 @@ TEST_F(MainWindowOnScreen, CtrlVRightAfterTheShowPastesIntoTheFirstBox) {
     EXPECT_EQ(p.Text1.text_state(), u"") << "a new load";
     paste(main);
     EXPECT_EQ(p.Text1.text_state(), u"125");
+}
+
+// The main menu without a mouse: Tab to its key, Space opens it at the key with its
+// first item chosen, the arrows walk it, Enter picks and Escape closes it with the keys
+// back on the key. A click on a keypad key presses it and leaves the keys in the box.
+TEST_F(MainWindowOnScreen, AMenuOpenedFromTheKeyboardIsWalkedWithTheArrows) {
+    qt::FormWindow* window = shown_active();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(view.widget_of(p.cy[1]), Qt::LeftButton);
+    view.sync();
+    EXPECT_EQ(p.Text1.text_state(), u"1");
+    EXPECT_EQ(QApplication::focusWidget(), view.widget_of(p.Text1)) << "a click leaves the keys in the box";
+
+    for (int i = 0; i < 5 && p.focused() != &p.menu; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        view.sync();
+    }
+    QWidget* key = view.widget_of(p.menu);
+    ASSERT_EQ(QApplication::focusWidget(), key);
+    auto open_menu = [&]() -> QMenu* {
+        QTest::keyClick(key, Qt::Key_Space);
+        view.sync();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu) QTest::qWaitForWindowExposed(menu);
+        return menu;
+    };
+    QMenu* menu = open_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), key->mapToGlobal(QPoint(0, key->height()))) << "under its key";
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("strona internetowa"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr && !app.open_popup(); }));
+    view.sync();
+    EXPECT_EQ(QApplication::focusWidget(), key) << "the keys are back where they were";
+    EXPECT_EQ(p.focused(), &p.menu);
+
+    menu = open_menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("opis"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        view.sync();
+        return app.form(u"opis_p").is_shown();
+    }));
+    EXPECT_FALSE(app.find(u"pomoc_p") && app.find(u"pomoc_p")->is_shown());
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// Up and Down keep the column they started from: down onto a short last line and up
+// again, the caret comes back to where it was.
+TEST_F(MainWindowOnScreen, UpAndDownKeepTheirColumnAcrossAShorterLine) {
+    ASSERT_NE(shown_active(), nullptr);
+    auto* edit = qobject_cast<QTextEdit*>(view.widget_of(p.Text1));
+    ASSERT_NE(edit, nullptr);
+    std::u16string expression;
+    while (expression.size() < 300) expression += u"12+345*";
+    p.user_paste(&p.Text1, expression);
+    view.sync();
+    QTextLayout* layout = edit->document()->begin().layout();
+    // One digit more at a time, until the last line holds only a few.
+    for (int i = 0; i < 200 && layout->lineAt(layout->lineCount() - 1).textLength() > 2; ++i) {
+        p.user_paste(&p.Text1, u"1");
+        expression += u"1";
+        view.sync();
+    }
+    const int last = layout->lineCount() - 1;
+    ASSERT_GE(last, 2);
+    const QTextLine above = layout->lineAt(last - 1), short_line = layout->lineAt(last);
+    ASSERT_LT(short_line.naturalTextWidth() * 3, above.naturalTextWidth()) << "the last line is short";
+    // A column on the line above that the short line does not reach.
+    const int from = above.textStart() + above.textLength() * 2 / 3;
+    p.Text1.user_select(from, 0);
+    view.sync();
+    QTest::keyClick(edit, Qt::Key_Down);
+    view.sync();
+    EXPECT_EQ(p.Text1.caret_state(), static_cast<int>(expression.size())) << "the end of the short line";
+    QTest::keyClick(edit, Qt::Key_Up);
+    view.sync();
+    EXPECT_EQ(p.Text1.caret_state(), from) << "back in the column it left";
 }
 
 }  // namespace
