@@ -2,97 +2,18 @@
 // the editor opened from the main window takes the keyboard, a formula written with its
 // own keys and typed on the keyboard is saved byte for byte in both files of the working
 // directory, and the screen shows the editor's design colours.
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QTest>
 #include <QTextEdit>
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 #include "formula_editor/wzory.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/view.h"
-#include "platform/qt/window_manager.h"
-#include "platform/qt/x11_probe.h"
 #include "shell/program.h"
-#include "support/katalog_roboczy.h"
-#include "support/u16.h"
-#include "text/liczby.h"
-#include "windows/okna.h"
+#include "support/na_ekranie.h"
 
 namespace numerion::test {
 namespace {
 
-using platform::qt::FormWindow;
-using platform::qt::View;
-
 const auto* const wm = ::testing::AddGlobalTestEnvironment(new probe::WindowManager);
-
-class NaEkranie : public ::testing::Test {
-protected:
-    // The view comes after the windows, as in the program.
-    static platform::Application& z_oknami(platform::Application& app) {
-        set_decimal_separator(u',');
-        dodaj_okna(app);
-        return app;
-    }
-    // Waits, up to many seconds on a busy machine, until the condition holds.
-    bool czekaj(const std::function<bool()>& warunek) {
-        return QTest::qWaitFor(
-            [&] {
-                view.sync();
-                return warunek();
-            },
-            probe::deadline_ms);
-    }
-    bool aktywne(platform::Form& f) {
-        return czekaj([&] { return okno(f) && probe::active_window() == id(f); });
-    }
-    FormWindow* okno(platform::Form& f) { return view.window_of(f); }
-    std::uint32_t id(platform::Form& f) { return static_cast<std::uint32_t>(okno(f)->winId()); }
-    // A click in the middle of a control, through the X server as the pointer makes
-    // it; done once the program has handled the release.
-    void kliknij(const platform::Control& c) {
-        const QPoint srodek = okno(c.form())->geometry().topLeft() +
-                              QPoint(c.props().left + c.props().width / 2, c.props().top + c.props().height / 2);
-        const int przed = wejscie_.zwolnienia;
-        ASSERT_TRUE(probe::xdotool({"mousemove", QString::number(srodek.x()), QString::number(srodek.y()), "click", "1"}))
-            << s(c.name());
-        ASSERT_TRUE(czekaj([&] { return wejscie_.zwolnienia > przed; })) << s(c.name());
-    }
-    // Typed on the keyboard: it goes to whichever window the system gave the keyboard;
-    // done once the program has handled every key.
-    void pisz(const char* znaki) {
-        const QString tekst = QString::fromUtf8(znaki);
-        const int przed = wejscie_.klawisze;
-        ASSERT_TRUE(probe::xdotool({"type", "--delay", "40", tekst}));
-        ASSERT_TRUE(czekaj([&] { return wejscie_.klawisze >= przed + tekst.size(); })) << znaki;
-    }
-
-    // Counts the mouse releases and the keys that type (not Shift and the like)
-    // the program receives, so that a test knows when its input has been handled.
-    struct Wejscie : QObject {
-        int zwolnienia = 0, klawisze = 0;
-        Wejscie() { qApp->installEventFilter(this); }
-        ~Wejscie() override { qApp->removeEventFilter(this); }
-        bool eventFilter(QObject* o, QEvent* e) override {
-            // Counted at the window, which hands each event on to its widgets.
-            if (!o->isWindowType()) return false;
-            if (e->type() == QEvent::MouseButtonRelease) ++zwolnienia;
-            if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) ++klawisze;
-            return false;
-        }
-    };
-
-    Wejscie wejscie_;
-    KatalogRoboczy katalog_;
-    platform::FakeServices fakes;
-    platform::Application app{fakes.services()};
-    View view{z_oknami(app)};
-};
 
 TEST_F(NaEkranie, AFormulaWrittenWithTheEditorsKeysAndTheKeyboardIsSavedByteExact) {
     ASSERT_TRUE(probe::window_manager_running()) << "openbox did not start";
