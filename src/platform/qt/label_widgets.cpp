@@ -166,7 +166,8 @@ protected:
         const int width = fontMetrics().horizontalAdvance(text()) + 4;
         const QRect caption = room.intersected(QRect(room.left(), room.top(), width, room.height()));
         QPainter painter(this);
-        draw_focus_mark(painter, caption.adjusted(0, 0, 0, -1), palette().color(QPalette::WindowText));
+        // A pixel inside the top and bottom, which a frame round the option may cover.
+        draw_focus_mark(painter, caption.adjusted(0, 1, 0, -2), palette().color(QPalette::WindowText));
     }
 
 private:

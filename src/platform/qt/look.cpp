@@ -96,7 +96,11 @@ void draw_edge(QPainter& p, const QRect& r, Edge edge) {
 
 void draw_focus_mark(QPainter& p, const QRect& r, const QColor& colour, bool round) {
     if (round) {
+        // A picture may be dark or light: the dots lie on a white line.
         p.save();
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(0, 0, -1, -1));
         QPen pen(colour, 1, Qt::CustomDashLine);
         pen.setDashPattern({1, 1});
         p.setPen(pen);
