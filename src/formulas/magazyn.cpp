@@ -73,6 +73,7 @@ std::string z_dopisanym(std::string_view stare, std::string_view wpis, std::size
 Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept {
     try {
         BlokadaOdczytu blokada(pliki, obok(plik, plik_blokady), para_pliku(plik));
+        if (!blokada.mozna_czytac()) return {};
         Odczyt odczyt = pliki.czytaj(plik);
         Lista lista;
         lista.pozycje = zdekodowane(odczyt.bajty);
@@ -89,6 +90,8 @@ WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept 
     try {
         const Para p{para.nazwy, para.tresci};
         BlokadaOdczytu blokada(pliki, obok(p.nazwy, plik_blokady), p);
+        // Fails as a names file that cannot be read: no name, and the bodies stay as they were.
+        if (!blokada.mozna_czytac()) return {};
         Odczyt nazwy = pliki.czytaj(p.nazwy);
         if (nazwy.za_duzy) return nieuzyteczna;
         WczytanaPara wynik;

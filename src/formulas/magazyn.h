@@ -32,12 +32,15 @@ struct Lista {
 
 // Every line of a file, in order. CR LF, LF and a lone CR each end a line; a last line
 // without an end is still a line; an empty file gives none. A file larger than
-// najwiekszy_plik gives none and is not complete.
+// najwiekszy_plik gives none and is not complete, and so does a file of a pair whose
+// interrupted change could be neither finished nor undone.
 Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 
 // Both files of a pair, the names first. tresci is nothing when the names could not be read
-// completely: the reading ends there and the body list keeps what it held. When either file
-// is larger than najwiekszy_plik, or memory runs out, both lists are empty.
+// completely: the reading ends there and the body list keeps what it held. A pair whose
+// interrupted change could be neither finished nor undone reads so too, with no name, as
+// it may be half changed. When either file is larger than najwiekszy_plik, or memory runs
+// out, both lists are empty.
 struct WczytanaPara {
     std::vector<std::u16string> nazwy;
     std::optional<std::vector<std::u16string>> tresci;

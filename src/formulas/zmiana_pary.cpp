@@ -19,6 +19,7 @@ std::string ukryta_obok(const std::string& sciezka, std::string_view przyrostek)
     return obok(sciezka, "." + nazwa_pliku(sciezka) + std::string(przyrostek));
 }
 
+// Also when the path cannot be described: what may be there is treated as there.
 bool istnieje(SystemPlikow& pliki, const std::string& sciezka) {
     return pliki.opisz(sciezka).rodzaj != Wpis::Rodzaj::brak;
 }
@@ -131,22 +132,41 @@ bool przywroc(SystemPlikow& pliki, const Cele& cele, std::string_view nowe_pliki
     return true;
 }
 
-// Only under the exclusive lock. True when no leftover stays.
+// The undo marker exists. It goes only once the old files are durably back: until then
+// every repair puts back what is left.
+bool cofnij(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki,
+            const std::vector<std::string>& katalogi) {
+    // Which files are new the marker alone knows: unread, a new file could stay by an old one.
+    const Odczyt nowe_pliki = pliki.czytaj(znaczniki.cofana);
+    return nowe_pliki.kompletny && przywroc(pliki, cele, nowe_pliki.bajty) &&
+           synchronizuj(pliki, katalogi) && pliki.usun(znaczniki.cofana);
+}
+
+// Only under the exclusive lock. True when no leftover stays. A step that fails leaves the
+// marker, so that the next repair ends the work.
 bool napraw(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
     if (!sa_pozostalosci(pliki, cele, znaczniki)) return true;
     const std::vector<std::string> dotkniete = katalogi(cele, znaczniki);
+    using Rodzaj = Wpis::Rodzaj;
+    const Rodzaj zatwierdzona = pliki.opisz(znaczniki.zatwierdzona).rodzaj;
+    const Rodzaj cofana = pliki.opisz(znaczniki.cofana).rodzaj;
     bool dobrze;
-    if (istnieje(pliki, znaczniki.zatwierdzona)) {
+    if (zatwierdzona == Rodzaj::zwykly && cofana == Rodzaj::brak) {
         dobrze = dokoncz(pliki, cele, znaczniki, dotkniete);
-    } else if (istnieje(pliki, znaczniki.cofana)) {
-        const Odczyt nowe_pliki = pliki.czytaj(znaczniki.cofana);
-        dobrze = przywroc(pliki, cele, nowe_pliki.bajty) && synchronizuj(pliki, dotkniete) &&
-                 pliki.usun(znaczniki.cofana);
-    } else {
+    } else if (cofana == Rodzaj::zwykly && zatwierdzona == Rodzaj::brak) {
+        dobrze = cofnij(pliki, cele, znaczniki, dotkniete);
+    } else if (zatwierdzona == Rodzaj::brak && cofana == Rodzaj::brak) {
         dobrze = wycofaj(pliki, cele);
+    } else {
+        return false;   // which way the change went cannot be told: nothing is touched
     }
     synchronizuj(pliki, dotkniete);   // the state is consistent either way
     return dobrze;
+}
+
+// A marker may still stand (or cannot be told not to): the pair may be half changed.
+bool zostal_znacznik(SystemPlikow& pliki, const Znaczniki& znaczniki) {
+    return istnieje(pliki, znaczniki.zatwierdzona) || istnieje(pliki, znaczniki.cofana);
 }
 
 // The change itself, on paths prepared beforehand: nothing here allocates, so a failure is
@@ -154,9 +174,17 @@ bool napraw(SystemPlikow& pliki, const Cele& cele, const Znaczniki& znaczniki) {
 bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajty, Cel& drugi,
             const std::string& drugi_bajty, const Znaczniki& znaczniki,
             const std::string& nowe_pliki, const std::vector<std::string>& katalogi) {
-    bool pierwszy_nowy = false, drugi_nowy = false, kopia = false, znacznik = false;
+    bool pierwszy_nowy = false, drugi_nowy = false, kopia = false;
+    bool znacznik_tworzony = false, znacznik = false;
+    // Before the first rename, the change is off once its marker is durably gone. Only then
+    // may the new files go: a power cut could otherwise keep the marker (even one whose
+    // creation failed) with one of them, and the repair would finish half the change. If
+    // the marker cannot be removed, everything stays for the repair to finish.
     auto porazka = [&] {
-        if (znacznik) pliki.usun(znaczniki.zatwierdzona);   // first: the change is off
+        if (znacznik_tworzony) {
+            if (znacznik && !pliki.usun(znaczniki.zatwierdzona)) return false;
+            if (!synchronizuj(pliki, katalogi)) return false;
+        }
         if (pierwszy_nowy) pliki.usun(pierwszy.nowy);
         if (drugi_nowy) pliki.usun(drugi.nowy);
         if (kopia) pliki.usun(pierwszy.kopia);
@@ -171,35 +199,32 @@ bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajt
     // A power cut may keep any unsynced name and lose any other: the marker vouches for
     // both new files, so their names are made durable first, and it before any rename.
     if (!synchronizuj(pliki, katalogi)) return porazka();
+    znacznik_tworzony = true;
     if (!(znacznik = pliki.utworz(znaczniki.zatwierdzona, nowe_pliki, std::nullopt))) return porazka();
     if (!synchronizuj(pliki, katalogi)) return porazka();
     if (!pliki.zmien_nazwe(pierwszy.nowy, pierwszy.sciezka)) return porazka();
 
     if (!pliki.zmien_nazwe(drugi.nowy, drugi.sciezka)) {
-        // The first file is new already. Turning the marker round first, durably, means a
-        // crash from here on is put back as well, never finished; and the marker goes only
-        // once the old files are durably back.
-        const std::string& wazny = pliki.zmien_nazwe(znaczniki.zatwierdzona, znaczniki.cofana)
-                                       ? znaczniki.cofana
-                                       : znaczniki.zatwierdzona;
-        synchronizuj(pliki, katalogi);
-        if (kopia)
-            pliki.zmien_nazwe(pierwszy.kopia, pierwszy.sciezka);
-        else
-            pliki.usun(pierwszy.sciezka);
-        pliki.usun(drugi.nowy);
-        synchronizuj(pliki, katalogi);
-        pliki.usun(wazny);
-        synchronizuj(pliki, katalogi);
+        // The first file is new already. Nothing is put back before the marker is durably
+        // turned round, so that a crash from here on is undone as well, never finished; a
+        // marker that cannot be turned round stays, and the repair finishes the change. The
+        // marker goes only once the old files are durably back; at any failing step it stays
+        // for the repair to end the undo.
+        if (!pliki.zmien_nazwe(znaczniki.zatwierdzona, znaczniki.cofana) || !synchronizuj(pliki, katalogi))
+            return false;
+        const bool z_powrotem = kopia ? pliki.zmien_nazwe(pierwszy.kopia, pierwszy.sciezka)
+                                      : pliki.usun(pierwszy.sciezka);
+        if (z_powrotem && pliki.usun(drugi.nowy) && synchronizuj(pliki, katalogi) &&
+            pliki.usun(znaczniki.cofana))
+            synchronizuj(pliki, katalogi);
         return false;
     }
 
     // The change is made. The marker goes only once both renames are durable; whatever
     // tidying is left undone here, the next change finishes.
     if (!synchronizuj(pliki, katalogi)) return true;
-    if (kopia) pliki.usun(pierwszy.kopia);
-    pliki.usun(znaczniki.zatwierdzona);
-    synchronizuj(pliki, katalogi);
+    if ((!kopia || pliki.usun(pierwszy.kopia)) && pliki.usun(znaczniki.zatwierdzona))
+        synchronizuj(pliki, katalogi);
     return true;
 }
 
@@ -228,15 +253,21 @@ void Trzymana::zwolnij() {
 BlokadaOdczytu::BlokadaOdczytu(SystemPlikow& pliki, const std::string& blokada,
                                const std::optional<Para>& para) {
     trzymana_.emplace(pliki, blokada, Blokada::wspolna);
-    if (!*trzymana_ || !para) return;
+    if (!para) return;
     const Znaczniki z = znaczniki(*para);
-    std::optional<Cele> cele = opisz_cele(pliki, *para);
-    if (!cele || !sa_pozostalosci(pliki, *cele, z)) return;
-    // Changes hold the lock until they are tidy: leftovers seen under it are a crash's.
-    trzymana_.reset();
-    trzymana_.emplace(pliki, blokada, Blokada::wylaczna);
-    if (!*trzymana_) return;
-    if ((cele = opisz_cele(pliki, *para))) napraw(pliki, *cele, z);
+    if (*trzymana_) {
+        std::optional<Cele> cele = opisz_cele(pliki, *para);
+        if (cele && !sa_pozostalosci(pliki, *cele, z)) return;
+        if (cele) {
+            // Changes hold the lock until they are tidy: leftovers seen under it are a crash's.
+            trzymana_.reset();
+            trzymana_.emplace(pliki, blokada, Blokada::wylaczna);
+            if (*trzymana_ && (cele = opisz_cele(pliki, *para)) && napraw(pliki, *cele, z)) return;
+        }
+    }
+    // Not repaired: a change neither finished nor undone may have left one file new and the
+    // other old.
+    mozna_czytac_ = !zostal_znacznik(pliki, z);
 }
 
 bool zmien_pare(SystemPlikow& pliki, const Para& para, KolejnoscZmiany kolejnosc,

@@ -7,7 +7,8 @@
 // lock finds the leftovers at their fixed names: with the commit marker it finishes the
 // change, without it it undoes it, and no leftover stays. A power cut may keep or lose any
 // name change not yet synced, in any order, so the directory is synced wherever one step
-// relies on another: a power cut at any point is then repaired the same way.
+// relies on another: a power cut at any point is then repaired the same way. A call that
+// fails leaves the marker in place, for the next repair to end the work.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -50,9 +51,13 @@ private:
 class BlokadaOdczytu {
 public:
     BlokadaOdczytu(SystemPlikow& pliki, const std::string& blokada, const std::optional<Para>& para);
+    // False when a change of the pair could be neither finished nor undone: its files may
+    // be half old, half new, and are not to be shown.
+    bool mozna_czytac() const { return mozna_czytac_; }
 
 private:
     std::optional<Trzymana> trzymana_;
+    bool mozna_czytac_ = true;
 };
 
 enum class KolejnoscZmiany { nazwy_najpierw, tresci_najpierw };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "formulas/katalog_magazynu.h"
 #include "support/u16.h"
@@ -22,14 +23,14 @@ using test::s;
 // The real filesystem, with one chosen call made to fail.
 class PlikiZAwaria : public PlikiPosix {
 public:
-    int nieudana_zmiana_nazwy = 0;   // which rename fails, counted from 1; 0: none
+    std::set<int> nieudane_zmiany_nazwy;   // which renames fail, counted from 1
     int nieudane_utworzenie = 0;     // which new file cannot be written (the two files, then the
                                      // commit marker); 0: none
     int zmiany_nazwy = 0;
     int utworzenia = 0;
 
     bool zmien_nazwe(const std::string& z, const std::string& na) override {
-        if (++zmiany_nazwy == nieudana_zmiana_nazwy) return false;
+        if (nieudane_zmiany_nazwy.count(++zmiany_nazwy)) return false;
         return PlikiPosix::zmien_nazwe(z, na);
     }
     bool utworz(const std::string& sciezka, std::string_view bajty,
@@ -452,14 +453,14 @@ TEST_F(Awaria, TextThatCp1250CannotHold) {
 TEST_F(Awaria, FailureBetweenTheTwoRenames) {
     oba_wpisy();
     ASSERT_EQ(chmod(nazwy.c_str(), 0640), 0);
-    awaryjne.nieudana_zmiana_nazwy = 2;
+    awaryjne.nieudane_zmiany_nazwy = {2};
     sprawdz([&] { return zapis(); });
     awaryjne.zmiany_nazwy = 0;
     sprawdz([&] { return czyszczenie(); });
 }
 
 TEST_F(Awaria, FailureBetweenTheTwoRenamesOfAFirstSave) {
-    awaryjne.nieudana_zmiana_nazwy = 2;
+    awaryjne.nieudane_zmiany_nazwy = {2};
     sprawdz([&] { return zapis(); });
     EXPECT_FALSE(stan(nazwy).jest);
     awaryjne.zmiany_nazwy = 0;
@@ -476,8 +477,41 @@ TEST_F(Awaria, FailureAtAnyOtherStep) {
         sprawdz([&] { return zapis(); });
     }
     awaryjne = PlikiZAwaria{};
-    awaryjne.nieudana_zmiana_nazwy = 1;
+    awaryjne.nieudane_zmiany_nazwy = {1};
     sprawdz([&] { return zapis(); });
+}
+
+// The second rename fails, and so does the fourth, which puts the first file back. The
+// change reports failure and leaves its undo to the next reading, which shows the pair as it
+// was: no name without its body, no body lost.
+TEST_F(Magazyn, PutBackThatFailsIsLeftToTheNextReading) {
+    struct Przypadek {
+        const char* co;
+        std::function<bool(SystemPlikow&)> zmiana;
+        std::vector<std::u16string> nazwy, tresci;
+    };
+    const Przypadek przypadki[] = {
+        {"save", [&](SystemPlikow& fs) { return dopisz_do_pliku(fs, para, u"nowa", u"c"); }, {u"stara"}, {u"a*b"}},
+        {"clear", [&](SystemPlikow& fs) { return wyczysc_pliki(fs, para); }, {u"a", u"b", u"c"}, {u"1", u"2", u"3"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        std::string bajty_nazw, bajty_tresci;
+        for (const std::u16string& n : p.nazwy) bajty_nazw += std::string(n.begin(), n.end()) + "\r\n";
+        for (const std::u16string& t : p.tresci) bajty_tresci += std::string(t.begin(), t.end()) + "\r\n";
+        zapisz(nazwy, bajty_nazw);
+        zapisz(tresci, bajty_tresci);
+        PlikiZAwaria awaryjne;
+        awaryjne.nieudane_zmiany_nazwy = {2, 4};
+        EXPECT_FALSE(p.zmiana(awaryjne));
+        const WczytanaPara wczytana = wczytaj_pare(pliki, para);
+        EXPECT_EQ(wczytana.nazwy, p.nazwy);
+        ASSERT_TRUE(wczytana.tresci);
+        EXPECT_EQ(*wczytana.tresci, p.tresci);
+        EXPECT_EQ(bajty(nazwy), bajty_nazw);
+        EXPECT_EQ(bajty(tresci), bajty_tresci);
+        EXPECT_EQ(pozostale(), (std::set<std::string>{"nazwy.txt", "wzory.txt", "wzory.lock"}));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// A power cut at every point of a save, a clear and a save whose second rename fails, and
-// again at every point of the repair that follows it. Every state the disk may be left in
-// must read as a pair, with the old entries or the new ones and never half an entry; a
-// save that returned is never lost; and the next reading and save leave none of the
-// store's own files behind.
+// A power cut at every point of a save, a clear and a save whose second rename fails, also
+// after one of their calls failed (once, or with every later change), and again at every
+// point of the repair that follows, also after one of its calls failed. Every state the
+// disk may be left in must read as a pair, with the old entries or the new ones and never
+// half an entry; a change that returned success is never lost, and one that returned
+// failure reads as old unless the disk refused to take its commit marker away; no reading
+// shows an unpaired list; and the next reading and save leave none of the store's own files
+// behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -23,6 +27,7 @@ using test::DyskWPamieci;
 using Katalog = DyskWPamieci::Katalog;
 
 const ParaPlikow para{"nazwy.txt", "wzory.txt"};
+const std::string znacznik_zmiany = ".nazwy.txt.zmiana";
 
 struct Wpisy {
     std::vector<std::string> nazwy, tresci;
@@ -54,6 +59,23 @@ std::optional<std::string> pozostalosc(const Katalog& katalog) {
 // Which entries a state may hold.
 enum Dozwolone { stare = 1, nowe = 2 };
 
+bool dozwolony(const Wpisy& w, const Wpisy& przed, const Wpisy& po, int dozwolone) {
+    return ((dozwolone & stare) && w == przed) || ((dozwolone & nowe) && w == po);
+}
+
+// A list a reading shows, against the lines of a file (every entry here is ASCII).
+bool rowne(const std::vector<std::u16string>& pokazane, const std::vector<std::string>& linie) {
+    return std::equal(pokazane.begin(), pokazane.end(), linie.begin(), linie.end(),
+                      [](const std::u16string& a, const std::string& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); });
+}
+
+bool pokazuje(const WczytanaPara& wczytana, const Wpisy& w) {
+    return wczytana.tresci && rowne(wczytana.nazwy, w.nazwy) && rowne(*wczytana.tresci, w.tresci);
+}
+
+// A reading that showed no list at all: it failed, as when the names cannot be read.
+bool nic_nie_pokazuje(const WczytanaPara& wczytana) { return !wczytana.tresci && wczytana.nazwy.empty(); }
+
 // What is wrong after a reading, a save and a reading again; nothing when all is well.
 std::optional<std::string> usterka(const Katalog& stan, const Wpisy& przed, const Wpisy& po, int dozwolone) {
     DyskWPamieci dysk(stan);
@@ -61,9 +83,10 @@ std::optional<std::string> usterka(const Katalog& stan, const Wpisy& przed, cons
     if (auto plik = pozostalosc(dysk.katalog())) return "the reading leaves " + *plik;
     Wpisy w = wpisy(dysk.katalog());
     if (w.nazwy.size() != w.tresci.size()) return "unpaired";
-    if (wczytana.nazwy.size() != w.nazwy.size()) return "the reading gives other names";
-    if (!((dozwolone & stare) && w == przed) && !((dozwolone & nowe) && w == po))
-        return w == przed || w == po ? "a returned change undone" : "neither the old entries nor the new";
+    if (!pokazuje(wczytana, w) && !(nic_nie_pokazuje(wczytana) && w.nazwy.empty()))
+        return "the reading shows other entries";
+    if (!dozwolony(w, przed, po, dozwolone))
+        return w == przed || w == po ? "reads other than the change returned" : "neither the old entries nor the new";
     if (!dopisz_do_pliku(dysk, para, u"drugi", u"y")) return "the next save fails";
     if (auto plik = pozostalosc(dysk.katalog())) return "the next save leaves " + *plik;
     w.nazwy.push_back("drugi");
@@ -74,30 +97,65 @@ std::optional<std::string> usterka(const Katalog& stan, const Wpisy& przed, cons
     return std::nullopt;
 }
 
+// A call made to fail: the one numbered `wywolanie` (from 1), alone, with a later one, or
+// with every later changing call.
+struct Awaria {
+    int wywolanie = 0;   // 0: none
+    bool trwala = false;
+    int drugie = 0;      // 0: none
+};
+
+std::string opis_awarii(const Awaria& a) {
+    if (a.wywolanie == 0) return "";
+    return ", call " + std::to_string(a.wywolanie) + (a.drugie ? " and " + std::to_string(a.drugie) : "") +
+           (a.trwala ? " failing with every later change" : " failing");
+}
+
+// The disk refused to take the commit marker away: removing or turning it round failed, or
+// a sync while that was not yet durable. A repair may then finish the change.
+bool znacznik_odmowiony(const DyskWPamieci& dysk) {
+    for (const DyskWPamieci::Porazka& p : dysk.porazki()) {
+        if (p.co == "unlink " + znacznik_zmiany || p.co.rfind("rename " + znacznik_zmiany + " ", 0) == 0)
+            return true;
+        if (p.co != "sync") continue;
+        for (const DyskWPamieci::Zmiana& z : p.niepewne)
+            for (const auto& [nazwa, plik] : z.nazwy)
+                if (nazwa == znacznik_zmiany && !plik) return true;
+    }
+    return false;
+}
+
 struct Stan {
     Katalog katalog;
     int dozwolone;
     std::string skad;   // how the cuts made it
 };
 
-// Every state a power cut during the change may leave that was not seen before: while it
-// runs they may hold what `dozwolone` allows, once it has returned what it gives back.
-std::vector<Stan> stany_w_trakcie(const Katalog& przed, const std::function<int(DyskWPamieci&)>& zmiana,
-                                  int dozwolone, std::unordered_set<std::string>& widziane,
-                                  const std::string& skad = "") {
-    std::vector<DyskWPamieci::Chwila> chwile;
+using Uruchomienie = std::function<int(DyskWPamieci&)>;
+
+// Every state a power cut may leave, from the failing call on, that was not seen before:
+// while the run goes on they may hold what `dozwolone` allows, once it has returned what
+// it gives back. Returns the number of calls the run made.
+int stany_w_trakcie(const Katalog& przed, const Uruchomienie& uruchom, int dozwolone, const Awaria& awaria,
+                    std::unordered_set<std::string>& widziane, std::vector<Stan>& stany, const std::string& skad) {
+    std::vector<std::pair<DyskWPamieci::Chwila, int>> chwile;
     DyskWPamieci dysk(przed);
-    dysk.przy_chwili = [&](const DyskWPamieci::Chwila& c) { chwile.push_back(c); };
-    const int po = zmiana(dysk);
+    if (awaria.trwala) dysk.od_nieudanego = awaria.wywolanie;
+    else
+        for (int wywolanie : {awaria.wywolanie, awaria.drugie})
+            if (wywolanie != 0) dysk.nieudane.insert(wywolanie);
+    dysk.przy_chwili = [&](const DyskWPamieci::Chwila& c) { chwile.push_back({c, dysk.wywolania()}); };
+    const int po = uruchom(dysk);
     dysk.chwila();
-    std::vector<Stan> wynik;
     for (std::size_t i = 0; i < chwile.size(); ++i) {
+        if (chwile[i].second + 1 < awaria.wywolanie) continue;   // as without the failure
         const int teraz = i + 1 < chwile.size() ? dozwolone : po;
-        for (test::PoAwarii& stan : stany_po_awarii(chwile[i]))
+        for (test::PoAwarii& stan : stany_po_awarii(chwile[i].first))
             if (widziane.insert(klucz(stan.katalog) + std::to_string(teraz)).second)
-                wynik.push_back({std::move(stan.katalog), teraz, skad + "\n    cut " + std::to_string(i + 1) + ", " + stan.opis});
+                stany.push_back({std::move(stan.katalog), teraz,
+                                 skad + opis_awarii(awaria) + "\n    cut " + std::to_string(i + 1) + ", " + stan.opis});
     }
-    return wynik;
+    return dysk.wywolania();
 }
 
 enum class Zmiana { zapis, czyszczenie, nieudany_zapis };
@@ -129,6 +187,14 @@ std::string nazwa_przypadku(const ::testing::TestParamInfo<Przypadek>& info) {
     return std::string(co[int(info.param.zmiana)]) + "_" + std::to_string(info.param.wpisow) + "_entries";
 }
 
+// Each call of a run of `wywolan` calls failing, once and with every later change.
+std::vector<Awaria> awarie(int wywolan) {
+    std::vector<Awaria> wynik;
+    for (int k = 1; k <= wywolan; ++k)
+        for (bool trwala : {false, true}) wynik.push_back({k, trwala});
+    return wynik;
+}
+
 class ZanikZasilania : public ::testing::TestWithParam<Przypadek> {};
 
 TEST_P(ZanikZasilania, EveryStateReadsAsTheOldPairOrTheNew) {
@@ -139,29 +205,67 @@ TEST_P(ZanikZasilania, EveryStateReadsAsTheOldPairOrTheNew) {
     const Wpisy stare_wpisy = wpisy(przed), nowe_wpisy = wpisy(bez_awarii.katalog());
 
     std::unordered_set<std::string> widziane;
-    // A change that reported success is never lost; one that failed left the pair as it was.
-    bool udana = false;
-    const auto zmiana = [&](DyskWPamieci& dysk) { return (udana = wykonaj(p.zmiana, dysk)) ? nowe : stare; };
-    std::vector<Stan> stany = stany_w_trakcie(przed, zmiana, stare | nowe, widziane);
-    EXPECT_EQ(udana, p.zmiana != Zmiana::nieudany_zapis);
-    const std::size_t po_pierwszej = stany.size();
-    for (std::size_t i = 0; i < po_pierwszej; ++i) {
-        const int dozwolone = stany[i].dozwolone;
-        const auto naprawa = [&](DyskWPamieci& dysk) { return wczytaj_pare(dysk, para), dozwolone; };
-        for (Stan& s : stany_w_trakcie(stany[i].katalog, naprawa, dozwolone, widziane, stany[i].skad))
-            stany.push_back(std::move(s));
-    }
-
+    std::vector<Stan> stany;
     std::map<std::string, int> usterki;
     std::string przyklady;
+    auto zglos = [&](const std::string& u, const std::string& gdzie) {
+        if (usterki[u]++ == 0) przyklady += "\n  " + u + ": " + gdzie;
+    };
+    int przebiegow = 0;
+
+    // The change, without a failure and with each of its calls failing. One that returned
+    // success is never lost; one that failed left the pair as it was, unless the disk
+    // refused to take its marker away.
+    const auto zmiana = [&](DyskWPamieci& dysk) {
+        if (wykonaj(p.zmiana, dysk)) return int(nowe);
+        return znacznik_odmowiony(dysk) ? stare | nowe : int(stare);
+    };
+    const int wywolan_zmiany = stany_w_trakcie(przed, zmiana, stare | nowe, {}, widziane, stany, "");
+    ++przebiegow;
+    for (const Awaria& a : awarie(wywolan_zmiany)) {
+        const int wywolan = stany_w_trakcie(przed, zmiana, stare | nowe, a, widziane, stany, "");
+        ++przebiegow;
+        // Two calls failing, each once.
+        for (int drugie = a.wywolanie + 1; !a.trwala && drugie <= wywolan; ++drugie, ++przebiegow)
+            stany_w_trakcie(przed, zmiana, stare | nowe, {a.wywolanie, false, drugie}, widziane, stany, "");
+    }
+    const std::size_t po_pierwszej = stany.size();
+
+    // The repair of each such state by a reading, cut again at each of its points, also
+    // after each of its calls failed. A reading whose repair fails shows no unpaired list.
+    for (std::size_t i = 0; i < po_pierwszej; ++i) {
+        const Katalog stan = stany[i].katalog;
+        const int dozwolone = stany[i].dozwolone;
+        const std::string skad = stany[i].skad;
+        const auto naprawa = [&](DyskWPamieci& dysk) {
+            const WczytanaPara wczytana = wczytaj_pare(dysk, para);
+            const std::string zawiodlo = dysk.porazki().empty() ? "" : dysk.porazki().front().co;
+            // A failed read of the bodies themselves shows the names alone, as the reader does.
+            if (nic_nie_pokazuje(wczytana) || zawiodlo == "read " + std::string(para.tresci)) return dozwolone;
+            const std::string gdzie = opis(stan) + skad + "\n    then a reading" +
+                                      (zawiodlo.empty() ? "" : ", " + zawiodlo + " failing");
+            if (!wczytana.tresci || wczytana.nazwy.size() != wczytana.tresci->size())
+                zglos("a reading shows an unpaired list", gdzie);
+            else if (!((dozwolone & stare) && pokazuje(wczytana, stare_wpisy)) &&
+                     !((dozwolone & nowe) && pokazuje(wczytana, nowe_wpisy)))
+                zglos("a reading shows other entries", gdzie);
+            return dozwolone;
+        };
+        const std::string potem = skad + "\n    then a reading";
+        const int wywolan_naprawy = stany_w_trakcie(stan, naprawa, dozwolone, {}, widziane, stany, potem);
+        for (const Awaria& a : awarie(wywolan_naprawy))
+            stany_w_trakcie(stan, naprawa, dozwolone, a, widziane, stany, potem);
+        przebiegow += 1 + 2 * wywolan_naprawy;
+    }
+
     for (const Stan& stan : stany)
-        if (auto u = usterka(stan.katalog, stare_wpisy, nowe_wpisy, stan.dozwolone); u && usterki[*u]++ == 0)
-            przyklady += "\n  " + *u + ": " + opis(stan.katalog) + stan.skad;
+        if (auto u = usterka(stan.katalog, stare_wpisy, nowe_wpisy, stan.dozwolone))
+            zglos(*u, opis(stan.katalog) + stan.skad);
     std::cout << "[ states   ] " << po_pierwszej << " after a cut in the change, " << stany.size() - po_pierwszej
-              << " more after a second cut in the repair\n";
+              << " more after a second cut in the repair; " << przebiegow << " runs\n";
     std::string ile;
     for (const auto& [u, n] : usterki) ile += " " + std::to_string(n) + " × " + u + ";";
-    EXPECT_TRUE(usterki.empty()) << "broken states:" << ile << przyklady;
+    EXPECT_TRUE(usterki.empty()) << "broken (readings, or else states):" << ile << przyklady;
 }
 
 INSTANTIATE_TEST_SUITE_P(

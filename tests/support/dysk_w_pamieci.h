@@ -6,12 +6,19 @@
 // Before every call that changes something, and inside a new file's creation before its
 // bytes are synced, the disk hands `przy_chwili` the moment: what a power cut there has to
 // choose from. stany_po_awarii() lists every state it may leave.
+//
+// Any call may be made to fail, as a failing or full disk fails it: chosen calls only, or
+// one and every later call that changes something. A failed call changes nothing, except a
+// create, whose name is made and removed again (a write that ran out of space), neither
+// synced. A failed description says "something else stands here"; a failed read is
+// incomplete.
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -43,22 +50,35 @@ public:
         Wezel niezsynchronizowany;      // a new file whose bytes are not synced yet
     };
 
+    // A call that failed, and the directory operations not yet synced when it did.
+    struct Porazka {
+        std::string co;
+        std::vector<Zmiana> niepewne;
+    };
+
     // A disk on which all of `stan` is durable.
     explicit DyskWPamieci(Katalog stan = {}) : nazwy_(stan), trwaly_(std::move(stan)) {}
 
     std::function<void(const Chwila&)> przy_chwili;
     int nieudana_zmiana_nazwy = 0;   // this rename fails and does nothing (from 1); 0: none
+    std::set<int> nieudane;          // these calls fail (every call counted, from 1)
+    int od_nieudanego = 0;           // this call and every later changing one fail; 0: none
 
     const Katalog& katalog() const { return nazwy_; }
+    int wywolania() const { return wywolania_; }
+    const std::vector<Porazka>& porazki() const { return porazki_; }
     void chwila(Wezel niezsynchronizowany = nullptr) const {
         if (przy_chwili) przy_chwili({trwaly_, niepewne_, std::move(niezsynchronizowany)});
     }
 
-    formulas::Wpis opisz(const std::string& sciezka) override { return wpis_w_pamieci(nazwy_, sciezka); }
+    formulas::Wpis opisz(const std::string& sciezka) override {
+        if (!krok("stat " + sciezka, false)) return {formulas::Wpis::Rodzaj::inny, 0, sciezka};
+        return wpis_w_pamieci(nazwy_, sciezka);
+    }
     formulas::Odczyt czytaj(const std::string& sciezka) override {
         formulas::Odczyt odczyt;
         auto it = nazwy_.find(sciezka);
-        if (it == nazwy_.end()) return odczyt;
+        if (!krok("read " + sciezka, false) || it == nazwy_.end()) return odczyt;
         odczyt.bajty = it->second->bajty;
         odczyt.kompletny = true;
         return odczyt;
@@ -66,7 +86,16 @@ public:
     bool utworz(const std::string& sciezka, std::string_view bajty,
                 std::optional<unsigned> tryb) override {
         chwila();
+        const bool dziala = krok("create " + sciezka, true);
         if (nazwy_.count(sciezka)) return false;
+        if (!dziala) {
+            // Half written, then removed again: neither is durable yet.
+            const std::string_view polowa = bajty.substr(0, bajty.size() / 2);
+            zmien({"create " + sciezka + " (failed)",
+                   {{sciezka, std::make_shared<const Plik>(Plik{std::string(polowa), tryb.value_or(0644)})}}});
+            zmien({"unlink " + sciezka + " (failed create)", {{sciezka, nullptr}}});
+            return false;
+        }
         auto plik = std::make_shared<const Plik>(Plik{std::string(bajty), tryb.value_or(0644)});
         zmien({"create " + sciezka, {{sciezka, plik}}});
         chwila(plik);   // written, not yet synced
@@ -74,13 +103,14 @@ public:
     }
     bool zachowaj(const std::string& sciezka, const std::string& kopia, unsigned) override {
         chwila();
-        if (!nazwy_.count(sciezka) || nazwy_.count(kopia)) return false;
+        if (!krok("link " + kopia, true) || !nazwy_.count(sciezka) || nazwy_.count(kopia)) return false;
         zmien({"link " + kopia, {{kopia, nazwy_[sciezka]}}});
         return true;
     }
     bool zmien_nazwe(const std::string& z, const std::string& na) override {
         chwila();
-        if (++zmiany_nazwy_ == nieudana_zmiana_nazwy || !nazwy_.count(z)) return false;
+        const bool zaplanowana = ++zmiany_nazwy_ == nieudana_zmiana_nazwy;
+        if (!krok("rename " + z + " " + na, true, zaplanowana) || !nazwy_.count(z)) return false;
         // As rename(2): two names of one file stay as they are.
         if (nazwy_.count(na) && nazwy_[na] == nazwy_[z]) return true;
         zmien({"rename " + z + " " + na, {{z, nullptr}, {na, nazwy_[z]}}});
@@ -88,18 +118,20 @@ public:
     }
     bool usun(const std::string& sciezka) override {
         chwila();
-        if (!nazwy_.count(sciezka)) return false;
+        if (!krok("unlink " + sciezka, true) || !nazwy_.count(sciezka)) return false;
         zmien({"unlink " + sciezka, {{sciezka, nullptr}}});
         return true;
     }
     bool synchronizuj_katalog(const std::string&) override {
         chwila();
+        if (!krok("sync", true)) return false;
         trwaly_ = nazwy_;
         niepewne_.clear();
         return true;
     }
     std::optional<int> zablokuj(const std::string&, formulas::Blokada rodzaj,
                                 std::chrono::milliseconds) override {
+        if (!krok("lock", false)) return std::nullopt;
         if (wylaczna_ || (rodzaj == formulas::Blokada::wylaczna && wspolne_ > 0)) return std::nullopt;
         if (rodzaj == formulas::Blokada::wylaczna) return wylaczna_ = true, 1;
         return ++wspolne_, 2;
@@ -121,9 +153,20 @@ private:
         zastosuj(nazwy_, zmiana);
         niepewne_.push_back(std::move(zmiana));
     }
+    // False when this call is to fail.
+    bool krok(std::string co, bool zmienia, bool zawodzi_i_tak = false) {
+        ++wywolania_;
+        const bool zawodzi = zawodzi_i_tak || nieudane.count(wywolania_) ||
+                             (od_nieudanego != 0 && (wywolania_ == od_nieudanego ||
+                                                     (zmienia && wywolania_ > od_nieudanego)));
+        if (zawodzi) porazki_.push_back({std::move(co), niepewne_});
+        return !zawodzi;
+    }
 
     Katalog nazwy_, trwaly_;
     std::vector<Zmiana> niepewne_;
+    std::vector<Porazka> porazki_;
+    int wywolania_ = 0;
     int zmiany_nazwy_ = 0;
     bool wylaczna_ = false;
     int wspolne_ = 0;
