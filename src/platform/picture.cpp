@@ -18,7 +18,9 @@ bool cut_along(double& a1, double& b1, double& a2, double& b2, double lo, double
         const double edge = a < lo ? lo : a > hi ? hi : a;
         if (edge == a) continue;
         if ((a < lo && other_a <= lo) || (a > hi && other_a >= hi)) return false;
-        b += (other_b - b) / (other_a - a) * (edge - a);
+        // From the other end: where that one lies inside, nothing large cancels however
+        // far away this one lies.
+        b = other_b + (b - other_b) / (a - other_a) * (edge - other_a);
         a = edge;
     }
     return true;
