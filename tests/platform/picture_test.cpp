@@ -91,10 +91,13 @@ TEST(Picture, APolylineIsOneRunOfPixelsHoweverShortItsLines) {
 }
 
 // The 1-pixel pen: a line has one pixel in each column it crosses (each row, for a steep
-// one), two at most where an end's own pixel lies beside it.
+// one), two at most where an end's own pixel lies beside it; the pixels of both ends are
+// drawn, also where the line crosses into the end's pixel past the column's middle.
 TEST(Picture, ALineIsOnePixelWide) {
     const Segment lines[] = {{10.3, 20.7, 400.9, 130.2, 0}, {600.5, 10.5, 20.5, 610.5, 0}, {5.2, 600.1, 650.8, 599.9, 0},
-                             {333.3, 5.5, 301.1, 660.6, 0}, {100.0, 100.0, 300.0, 300.0, 0}};
+                             {333.3, 5.5, 301.1, 660.6, 0}, {100.0, 100.0, 300.0, 300.0, 0},
+                             // short lines, whose end's pixel only the end itself draws
+                             {10.0, 10.3, 11.9, 11.05, 0}, {10.3, 10.0, 11.05, 11.9, 0}, {11.1, 11.7, 10.4, 10.9, 0}};
     for (const Segment& s : lines) {
         Picture p(size, size, back);
         p.line(s.x1, s.y1, s.x2, s.y2, 0xFF000000u);
