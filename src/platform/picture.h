@@ -43,8 +43,9 @@ struct Picture {
     // i <= x < i + 1 and j <= y < j + 1. The pixels holding both ends are drawn, and every
     // pixel drawn lies within one pixel of the line; what falls outside the picture is
     // left out. The first draws the line alone; the second goes on with the polyline of
-    // `stroke`, which a line in another colour, or one that does not start where the last
-    // one ended, begins anew.
+    // `stroke`, whose next line may take back a pixel this one drew, its end's among
+    // them. A line in another colour, or one that does not start where the last one
+    // ended, begins the polyline anew.
     void line(double x1, double y1, double x2, double y2, std::uint32_t colour);
     void line(double x1, double y1, double x2, double y2, std::uint32_t colour, Stroke& stroke);
 
