@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "text/liczby.h"
+#include "tools/digit_conversion.h"
 
 namespace numerion::przelicznik {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 struct Ulamek {
     std::int64_t a, b, d;
 };
+
+// A whole amount of up to 30 digits, with room to spare for the scales' factors.
+using Cala = __int128;
+constexpr int cyfry_calej = 30;
 
 constexpr std::size_t skal = 5;
 constexpr std::size_t numer(Skala s) { return static_cast<std::size_t>(s) - 1; }
@@ -72,9 +78,21 @@ int bity(unsigned __int128 v) {
     return n;
 }
 
-// The double nearest licznik / mianownik (mianownik > 0), ties to even. The quotient is
-// taken with at least 55 bits: 53 kept, the first one dropped, and a rest that tells a
-// tie from a value just above it.
+// The double nearest (q + r)·2^wykladnik, ties to even, where q has 55 bits or more (53
+// kept, the first one dropped, and a rest that tells a tie from a value just above it) and
+// 0 <= r < 1 is not 0 when `reszta`.
+double zaokraglona(unsigned __int128 q, bool reszta, int wykladnik, bool ujemna) {
+    const int odrzucone = bity(q) - 53;
+    const unsigned __int128 jeden = 1;
+    unsigned __int128 m = q >> odrzucone;
+    const unsigned __int128 ogon = q & ((jeden << odrzucone) - 1), polowa = jeden << (odrzucone - 1);
+    if (ogon > polowa || (ogon == polowa && (reszta || (m & 1) != 0))) ++m;
+    const double w = std::ldexp(static_cast<double>(m), odrzucone + wykladnik);
+    return ujemna ? -w : w;
+}
+
+// The double nearest licznik / mianownik (mianownik > 0), ties to even: the quotient is
+// taken with at least 55 bits.
 double najblizsza(Cala licznik, Cala mianownik) {
     if (licznik == 0) return 0;
     const bool ujemna = licznik < 0;
@@ -82,29 +100,55 @@ double najblizsza(Cala licznik, Cala mianownik) {
     const auto d = static_cast<unsigned __int128>(mianownik);
     const int przesuniecie = std::max(0, 55 + bity(d) - bity(n));
     n <<= przesuniecie;
-    const unsigned __int128 q = n / d;
-    const bool reszta = n % d != 0;
-    const int odrzucone = bity(q) - 53;
-    const unsigned __int128 jeden = 1;
-    unsigned __int128 m = q >> odrzucone;
-    const unsigned __int128 ogon = q & ((jeden << odrzucone) - 1), polowa = jeden << (odrzucone - 1);
-    if (ogon > polowa || (ogon == polowa && (reszta || (m & 1) != 0))) ++m;
-    const double w = std::ldexp(static_cast<double>(m), odrzucone - przesuniecie);
-    return ujemna ? -w : w;
+    return zaokraglona(n / d, n % d != 0, -przesuniecie, ujemna);
 }
 
-double dokladnie(const Ulamek& u, Cala v) { return najblizsza(u.a * v + u.b, u.d); }
+// The same for a numerator of any size. Past its first 64 bits the quotient only tells
+// whether anything is left below them.
+double najblizsza(const tools::WholeNumber& licznik, std::int64_t mianownik) {
+    if (mpz_sgn(licznik.get()) == 0) return 0;
+    const auto d = static_cast<unsigned long>(mianownik);
+    tools::WholeNumber n, q;
+    mpz_abs(n.get(), licznik.get());
+    const long przesuniecie =
+        std::max(0L, 55 + bity(d) - static_cast<long>(mpz_sizeinbase(n.get(), 2)));
+    mpz_mul_2exp(n.get(), n.get(), static_cast<mp_bitcnt_t>(przesuniecie));
+    const bool reszta = mpz_tdiv_q_ui(q.get(), n.get(), d) != 0;
+    const long ponad = std::max(0L, static_cast<long>(mpz_sizeinbase(q.get(), 2)) - 64);
+    const bool nizej = mpz_scan1(q.get(), 0) < static_cast<mp_bitcnt_t>(ponad);
+    mpz_tdiv_q_2exp(q.get(), q.get(), static_cast<mp_bitcnt_t>(ponad));
+    return zaokraglona(mpz_get_ui(q.get()), reszta || nizej, static_cast<int>(ponad - przesuniecie),
+                       mpz_sgn(licznik.get()) < 0);
+}
+
+// A whole amount exactly: in 128 bits up to 30 digits, which is quick and covers every
+// amount of ordinary length, and as a GMP integer beyond.
+struct Dokladna {
+    std::optional<Cala> krotka;
+    tools::WholeNumber dluga;
+};
+
+double dokladnie(const Ulamek& u, const Dokladna& v) {
+    if (v.krotka) return najblizsza(u.a * *v.krotka + u.b, u.d);
+    tools::WholeNumber licznik;
+    mpz_mul_si(licznik.get(), v.dluga.get(), static_cast<long>(u.a));
+    if (u.b >= 0)
+        mpz_add_ui(licznik.get(), licznik.get(), static_cast<unsigned long>(u.b));
+    else
+        mpz_sub_ui(licznik.get(), licznik.get(), static_cast<unsigned long>(-u.b));
+    return najblizsza(licznik, u.d);
+}
 
 // A whole double below 10^30 as the integer it is.
-std::optional<Cala> cala(double v) {
+std::optional<Dokladna> cala(double v) {
     if (v != std::trunc(v) || std::fabs(v) >= static_cast<double>(granica_calej)) return std::nullopt;
-    return static_cast<Cala>(v);
+    return Dokladna{static_cast<Cala>(v), {}};
 }
 
-// The number the lenient reading took from the text, where it is a whole number of up to
-// 30 digits: a sign and digits, blanks anywhere.
-std::optional<Cala> cala(std::u16string_view liczba) {
-    Cala v = 0;
+// The number the lenient reading took from the text, where it is a whole number of any
+// length: a sign and digits, blanks anywhere.
+std::optional<Dokladna> cala(std::u16string_view liczba) {
+    std::string cyfry;
     bool minus = false, cyfra = false;
     for (const char16_t c : liczba) {
         if (c == u' ') continue;
@@ -112,14 +156,22 @@ std::optional<Cala> cala(std::u16string_view liczba) {
             minus = true;
         } else if (c >= u'0' && c <= u'9') {
             cyfra = true;
-            v = 10 * v + (c - u'0');
-            if (v >= granica_calej) return std::nullopt;
+            if (!cyfry.empty() || c != u'0') cyfry += static_cast<char>(c);
         } else {
             return std::nullopt;
         }
     }
     if (!cyfra) return std::nullopt;
-    return minus ? -v : v;
+    Dokladna v;
+    if (cyfry.size() <= static_cast<std::size_t>(cyfry_calej)) {
+        Cala c = 0;
+        for (const char d : cyfry) c = 10 * c + (d - '0');
+        v.krotka = minus ? -c : c;
+    } else {
+        mpz_set_str(v.dluga.get(), cyfry.c_str(), 10);
+        if (minus) mpz_neg(v.dluga.get(), v.dluga.get());
+    }
+    return v;
 }
 
 // The same conversion in doubles, for amounts that are not whole or too large to stay exact.
@@ -142,8 +194,8 @@ double z_celsjusza_na(Skala s, double c) {
     }
 }
 
-// `v` is the amount, `dokladna` the same amount exactly where it is whole and of up to 30 digits.
-std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double v, std::optional<Cala> dokladna) {
+// `v` is the amount, `dokladna` the same amount exactly where it is whole.
+std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double v, const Dokladna* dokladna) {
     if ((z.skala == Skala::zadna) != (na.skala == Skala::zadna)) return std::nullopt;
     double w = v;
     if (z.skala == Skala::zadna)
@@ -158,12 +210,16 @@ std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double v
 }  // namespace
 
 std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double ilosc) {
-    return przelicz(z, na, ilosc, cala(ilosc));
+    const std::optional<Dokladna> dokladna = cala(ilosc);
+    return przelicz(z, na, ilosc, dokladna ? &*dokladna : nullptr);
 }
 
-std::optional<double> przelicz_cala(const Jednostka& z, const Jednostka& na, Cala ilosc) {
-    if (ilosc >= granica_calej || ilosc <= -granica_calej) return std::nullopt;
-    return przelicz(z, na, static_cast<double>(ilosc), ilosc);
+std::optional<double> przelicz_cala(const Jednostka& z, const Jednostka& na, std::u16string_view ilosc) {
+    const std::optional<Dokladna> dokladna = cala(ilosc);
+    if (!dokladna) return std::nullopt;
+    const NumberReading odczyt = read_number(ilosc);
+    if (odczyt.overflow) return std::nullopt;
+    return przelicz(z, na, odczyt.value, &*dokladna);
 }
 
 std::u16string wynik_przeliczenia(std::u16string_view ilosc, const Jednostka* z, const Jednostka* na,
@@ -171,9 +227,9 @@ std::u16string wynik_przeliczenia(std::u16string_view ilosc, const Jednostka* z,
     if (!z || !na) return {};
     const NumberReading odczyt = read_number(ilosc);
     if (odczyt.overflow) return {};
-    std::optional<Cala> dokladna = cala(ilosc.substr(0, odczyt.length));
+    std::optional<Dokladna> dokladna = cala(ilosc.substr(0, odczyt.length));
     if (!dokladna) dokladna = cala(odczyt.value);
-    const std::optional<double> v = przelicz(*z, *na, odczyt.value, dokladna);
+    const std::optional<double> v = przelicz(*z, *na, odczyt.value, dokladna ? &*dokladna : nullptr);
     if (!v) return {};
     return number_text(*v, separator);
 }

@@ -17,11 +17,12 @@ void Surface::line_to(double x, double y) {
     ++revision_;
     if (!picture_) picture_ = std::make_unique<Picture>(width_, height_, back_);
     if (ax == bx && ay == by) return;  // no length: nothing drawn
-    picture_->line(ax, ay, bx, by, Picture::pixel_of(colour_));
+    picture_->line(ax, ay, bx, by, Picture::pixel_of(colour_), stroke_);
 }
 
 void Surface::Cls() {
     if (picture_) picture_->fill(back_);
+    stroke_.lift();
     x_ = 0;
     y_ = 0;
     ++revision_;
@@ -29,6 +30,7 @@ void Surface::Cls() {
 
 void Surface::reset() {
     picture_.reset();
+    stroke_.lift();
     x_ = 0;
     y_ = 0;
     colour_ = 0;

@@ -20,9 +20,14 @@ public:
     double CurrentY() const { return y_; }
     Colour ForeColor() const { return colour_; }
     void set_ForeColor(Colour c) { colour_ = c; }
-    // Places the pen; draws nothing.
-    void set_pen(double x, double y) { x_ = x; y_ = y; }
-    // A line from the pen to (x, y) in the fore colour; the pen moves there.
+    // Places the pen; draws nothing. The next line starts a new polyline.
+    void set_pen(double x, double y) {
+        x_ = x;
+        y_ = y;
+        stroke_.lift();
+    }
+    // A line from the pen to (x, y) in the fore colour; the pen moves there. Lines drawn
+    // one after another, with no pen placed between them, are one polyline.
     void line_to(double x, double y);
     // Fills the picture with the back colour; the pen returns to the origin.
     void Cls();
@@ -41,6 +46,7 @@ private:
     const Colour back_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<Picture> picture_;
+    Stroke stroke_;
 };
 
 }  // namespace platform

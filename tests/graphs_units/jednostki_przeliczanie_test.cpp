@@ -1,13 +1,16 @@
 // The conversion behind "=": factors, temperature scales with their offsets, the amount's
 // reading, and failures that show nothing instead of a made-up number.
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "graphs_units/jednostki_przeliczanie.h"
@@ -71,9 +74,9 @@ TEST(Conversion, TemperaturesBothWaysWithTheirOffsets) {
         EXPECT_EQ(przelicz_tekst(c.amount, c.kind, c.from, c.to), c.result) << c.amount << " " << c.from << "->" << c.to;
 }
 
-// A whole amount of up to 30 digits is held exactly: the result is the double nearest the
-// exact value, even where the scaled amount no longer fits in a double.
-TEST(Conversion, WholeTemperaturesOfUpTo30DigitsShowTheNearestDouble) {
+// A whole amount is held exactly: the result is the double nearest the exact value, even
+// where the scaled amount no longer fits in a double, and beyond 128 bits.
+TEST(Conversion, WholeTemperaturesShowTheNearestDouble) {
     enum { K, C, F, Re, Ra };
     const Case cases[] = {
         {13, K, F, "2634285862353330", "4,74171455223553E+15"},
@@ -81,37 +84,16 @@ TEST(Conversion, WholeTemperaturesOfUpTo30DigitsShowTheNearestDouble) {
         {13, Ra, C, "-100000000000000000000", "-5,55555555555556E+19"},
         {13, C, K, "-999999999999999999999999999999", "-1E+30"},
         {13, Re, C, "000000000000000000000000000000000000008", "10"},
+        {13, F, K, "10000000000000000000000000000000", "5,55555555555556E+30"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(przelicz_tekst(c.amount, c.kind, c.from, c.to), c.result) << c.amount << " " << c.from << "->" << c.to;
 }
 
-// The exact value of a conversion as the temperature formulas write it, in fractions of
-// 128-bit integers, and the double nearest it found by comparing exact errors.
-using Cala = __int128;
-struct Ulamek {
-    Cala p, q;  // q > 0
-};
-Cala nwd(Cala a, Cala b) {
-    if (a < 0) a = -a;
-    while (b != 0) {
-        const Cala r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-Ulamek skroc(Cala p, Cala q) {
-    const Cala g = nwd(p, q);
-    return {p / g, q / g};
-}
-Ulamek operator+(Ulamek x, Ulamek y) { return skroc(x.p * y.q + y.p * x.q, x.q * y.q); }
-Ulamek operator-(Ulamek x, Ulamek y) { return skroc(x.p * y.q - y.p * x.q, x.q * y.q); }
-Ulamek operator*(Ulamek x, Ulamek y) { return skroc(x.p * y.p, x.q * y.q); }
-Ulamek operator/(Ulamek x, Ulamek y) { return y.p < 0 ? skroc(-x.p * y.q, -x.q * y.p) : skroc(x.p * y.q, x.q * y.p); }
-
-Ulamek w_celsjuszach(int skala, Ulamek v) {
-    const Ulamek u27315{27315, 100}, u18{18, 10}, u08{8, 10}, u32{32, 1};
+// The exact value of a conversion as the temperature formulas write it, in GMP's
+// fractions, and the double nearest it found by comparing exact errors.
+const mpq_class u27315 = mpq_class(27315) / 100, u18 = mpq_class(18) / 10, u08 = mpq_class(8) / 10, u32 = 32;
+mpq_class w_celsjuszach(int skala, const mpq_class& v) {
     switch (skala) {
     case 0: return v - u27315;
     case 2: return (v - u32) / u18;
@@ -120,8 +102,7 @@ Ulamek w_celsjuszach(int skala, Ulamek v) {
     default: return v;
     }
 }
-Ulamek z_celsjusza(int skala, Ulamek c) {
-    const Ulamek u27315{27315, 100}, u18{18, 10}, u08{8, 10}, u32{32, 1};
+mpq_class z_celsjusza(int skala, const mpq_class& c) {
     switch (skala) {
     case 0: return c + u27315;
     case 2: return c * u18 + u32;
@@ -131,40 +112,36 @@ Ulamek z_celsjusza(int skala, Ulamek c) {
     }
 }
 
-// |c - x| for each candidate c, scaled alike so that all are whole; the nearest wins, a tie
-// goes to the even one.
-double najblizsza(Ulamek x) {
-    const double zgadniete = static_cast<double>(static_cast<long double>(x.p) / static_cast<long double>(x.q));
-    std::vector<double> kandydaci{zgadniete};
-    for (int k = 0; k < 2; ++k) {
-        kandydaci.push_back(std::nextafter(kandydaci.back(), std::numeric_limits<double>::infinity()));
-        kandydaci.insert(kandydaci.begin(), std::nextafter(kandydaci.front(), -std::numeric_limits<double>::infinity()));
-    }
-    struct Rozklad {
-        Cala m;
-        int e;
-    };
-    std::vector<Rozklad> r;
-    int najmniejszy = 0;
-    for (double c : kandydaci) {
-        int e = 0;
-        const double f = std::frexp(c, &e);
-        r.push_back({static_cast<Cala>(std::ldexp(f, 53)), e - 53});
-        najmniejszy = std::min(najmniejszy, e - 53);
-    }
-    std::size_t wygrany = 0;
-    Cala najmniejszy_blad = -1;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        Cala blad = r[i].m * x.q * (static_cast<Cala>(1) << (r[i].e - najmniejszy)) - x.p * (static_cast<Cala>(1) << -najmniejszy);
-        if (blad < 0) blad = -blad;
-        if (najmniejszy_blad < 0 || blad < najmniejszy_blad || (blad == najmniejszy_blad && r[i].m % 2 == 0)) {
-            najmniejszy_blad = blad;
-            wygrany = i;
-        }
-    }
-    return kandydaci[wygrany];
+// GMP's conversion cuts toward zero, so the nearest double is that one or the next one
+// away from zero; a tie goes to the even one.
+double najblizsza(const mpq_class& x) {
+    const double ku_zeru = x.get_d();
+    const double dalej = std::nextafter(ku_zeru, sgn(x) < 0 ? -std::numeric_limits<double>::infinity()
+                                                             : std::numeric_limits<double>::infinity());
+    const mpq_class blad_ku_zeru = abs(mpq_class(ku_zeru) - x), blad_dalej = abs(mpq_class(dalej) - x);
+    if (blad_ku_zeru != blad_dalej) return blad_ku_zeru < blad_dalej ? ku_zeru : dalej;
+    int e = 0;
+    return static_cast<std::int64_t>(std::ldexp(std::frexp(ku_zeru, &e), 53)) % 2 == 0 ? ku_zeru : dalej;
 }
 
+// Whole amounts beyond 128 bits whose exact results in the pair z -> na lie nearest to
+// t·2^e with t odd of 54 bits, which is halfway between two doubles: ties, and near ties
+// that only the last bits of the quotient, or its remainder, decide.
+std::vector<std::string> przy_remisach(int z, int na) {
+    const mpq_class zero = z_celsjusza(na, w_celsjuszach(z, 0));
+    const mpq_class krok = z_celsjusza(na, w_celsjuszach(z, 1)) - zero;
+    std::vector<std::string> ilosci;
+    for (const unsigned long e : {50, 60, 75})
+        for (const long t : {9007199254740993L, -9007199254740995L, 12345678901234567L}) {
+            const mpq_class v = (mpq_class(mpz_class(t) << e) - zero) / krok;
+            mpz_class najblizej;
+            mpz_fdiv_q(najblizej.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
+            for (int k = -1; k <= 2; ++k) ilosci.push_back(mpz_class(najblizej + k).get_str());
+        }
+    return ilosci;
+}
+
+using Cala = __int128;
 std::string tekst(Cala v) {
     if (v == 0) return "0";
     std::string s;
@@ -174,11 +151,11 @@ std::string tekst(Cala v) {
 }
 
 TEST(Conversion, WholeTemperaturesAgreeWithTheExactValueEverywhere) {
-    std::vector<Cala> ilosci;
+    std::vector<std::string> ilosci;
     for (Cala start : {Cala{720000000000000}, Cala{2634285862353330} - 500, Cala{9007199254740992} - 1000})
         for (Cala v = start; v < start + 2000; ++v) {
-            ilosci.push_back(v);
-            ilosci.push_back(-v);
+            ilosci.push_back(tekst(v));
+            ilosci.push_back(tekst(-v));
         }
     std::mt19937_64 rng(29);
     std::uniform_real_distribution<double> wykladnik(14.85, 30);
@@ -187,25 +164,30 @@ TEST(Conversion, WholeTemperaturesAgreeWithTheExactValueEverywhere) {
         Cala v = static_cast<Cala>(std::pow(10.0, wykladnik(rng)));
         v += static_cast<Cala>(rng() % 1000000007);
         if (v >= Cala{1000000000000000} * 1000000000000000) continue;
-        ilosci.push_back(i % 2 ? v : -v);
+        ilosci.push_back(tekst(i % 2 ? v : -v));
+    }
+    // 31 to 40 digits, each random, past what 128 bits hold with the scales' factors
+    for (int i = 0; i < 1600; ++i) {
+        std::string cyfry(1, static_cast<char>('1' + rng() % 9));
+        for (std::size_t n = 31 + rng() % 10; cyfry.size() < n;) cyfry += static_cast<char>('0' + rng() % 10);
+        ilosci.push_back(i % 2 ? cyfry : "-" + cyfry);
     }
     int zle = 0;
     std::ostringstream pierwsze;
     for (int z = 0; z < 5; ++z)
         for (int na = 0; na < 5; ++na) {
             if (z == na) continue;
-            for (Cala v : ilosci) {
-                const std::optional<double> wynik = przelicz_cala(*jednostka(13, z), *jednostka(13, na), v);
-                const double dokladny = najblizsza(z_celsjusza(na, w_celsjuszach(z, {v, 1})));
+            std::vector<std::string> pary_ilosci = przy_remisach(z, na);
+            pary_ilosci.insert(pary_ilosci.end(), ilosci.begin(), ilosci.end());
+            for (const std::string& v : pary_ilosci) {
+                const std::optional<double> wynik = przelicz_cala(*jednostka(13, z), *jednostka(13, na), u(v));
+                const double dokladny = najblizsza(z_celsjusza(na, w_celsjuszach(z, mpq_class(mpz_class(v)))));
                 if (!wynik || *wynik != dokladny) {
-                    if (++zle <= 5) pierwsze << " " << tekst(v) << " " << z << "->" << na;
+                    if (++zle <= 5) pierwsze << " " << v << " " << z << "->" << na;
                 }
             }
         }
     EXPECT_EQ(zle, 0) << pierwsze.str();
-    EXPECT_EQ(przelicz_cala(*jednostka(13, 1), *jednostka(13, 0), Cala{1000000000000000} * 1000000000000000),
-              std::nullopt)
-        << "31 digits";
 }
 
 TEST(Conversion, TheSameScaleOnBothSidesKeepsTheAmount) {
@@ -219,7 +201,8 @@ TEST(Conversion, AmountsThatAreNotWholeConvertInDoubles) {
     EXPECT_EQ(przelicz_tekst("1.5", 13, 1, 0), "274,65");
     EXPECT_EQ(przelicz_tekst("0.5", 13, 2, 1), "-17,5");
     EXPECT_EQ(przelicz_tekst("2.5E3", 1, 4, 2), "41,6666666666667");
-    // beyond 30 digits: the scales' formulas in doubles, never a wrapped integer
+    // written with an exponent and beyond 30 digits: the scales' formulas in doubles, never
+    // a wrapped integer
     EXPECT_EQ(przelicz_tekst("1E+300", 13, 1, 0), "1E+300");
     EXPECT_EQ(przelicz_tekst("-1E+40", 13, 4, 1), "-5,55555555555556E+39");
 }

@@ -6,71 +6,35 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include "platform/surface.h"
 #include "support/connected_runs.h"
+#include "support/lines_near.h"
 
 namespace platform {
 namespace {
+
+using test::at;
+using test::Segment;
 
 constexpr int size = 667;
 constexpr Colour back = 0xB7B7B7;
 constexpr double twips = 1.0 / twips_per_pixel;
 const std::uint32_t grey = Picture::pixel_of(back);
-
-struct Segment {
-    double x1, y1, x2, y2;  // pixels
-    int colour;             // index into `colours`
-};
 const Colour colours[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x0000FF};
-
-double distance(double px, double py, const Segment& s) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
-    const double t = length2 == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / length2, 0.0, 1.0);
-    return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
-}
 
 // Lines in twips as the graph window draws them, kept in pixels beside the surface.
 struct Lines {
     Surface surface{size, size, twips, back};
     std::vector<Segment> drawn;
-    int colour = 0;
-    void set_colour(int c) {
-        colour = c;
-        surface.set_ForeColor(colours[c]);
-    }
+    void set_colour(int c) { surface.set_ForeColor(colours[c]); }
     void line_to(double x, double y) {
-        drawn.push_back({surface.CurrentX() * twips, surface.CurrentY() * twips, x * twips, y * twips, colour});
+        drawn.push_back({surface.CurrentX() * twips, surface.CurrentY() * twips, x * twips, y * twips,
+                         Picture::pixel_of(surface.ForeColor())});
         surface.line_to(x, y);
     }
-    // For each pixel, the colours of the lines whose distance from its centre is at most 1.
-    std::vector<unsigned> near_lines() const {
-        std::vector<unsigned> near(static_cast<std::size_t>(size * size), 0);
-        for (const Segment& s : drawn) {
-            const bool steep = std::fabs(s.y2 - s.y1) > std::fabs(s.x2 - s.x1);
-            const double a1 = std::max(-2.0, std::min(steep ? s.y1 : s.x1, steep ? s.y2 : s.x2));
-            const double a2 = std::min(size + 2.0, std::max(steep ? s.y1 : s.x1, steep ? s.y2 : s.x2));
-            for (double a = std::floor(a1) - 1; a <= a2 + 1; ++a) {
-                if (a < 0 || a >= size) continue;
-                // where the line crosses the middle of this column (or row)
-                const double da = steep ? s.y2 - s.y1 : s.x2 - s.x1, db = steep ? s.x2 - s.x1 : s.y2 - s.y1;
-                const double t = da == 0 ? 0 : std::clamp((a + 0.5 - (steep ? s.y1 : s.x1)) / da, 0.0, 1.0);
-                const double b = (steep ? s.x1 : s.y1) + t * db;
-                for (double c = std::floor(b) - 3; c <= b + 3; ++c) {
-                    if (c < 0 || c >= size) continue;
-                    const double x = steep ? c : a, y = steep ? a : c;
-                    if (distance(x + 0.5, y + 0.5, s) <= 1)
-                        near[static_cast<std::size_t>(y * size + x)] |= 1u << s.colour;
-                }
-            }
-        }
-        return near;
-    }
 };
-
-std::uint32_t at(const Picture& p, int x, int y) { return p.pixels[static_cast<std::size_t>(y * p.width + x)]; }
 
 // The graph window's kind of drawing: polylines of sub-pixel to long steps, long jumps
 // and turns, pens placed anew, colours changed, and a look at the picture now and then.
@@ -95,35 +59,10 @@ TEST(Picture, RandomPolylinesLieWithinAPixelOfTheirLinesAndLeaveNoneOut) {
         }
         const Picture* picture = l.surface.picture();
         ASSERT_NE(picture, nullptr);
-        const std::vector<unsigned> near = l.near_lines();
-        int stray = 0, left_out = 0;
-        std::ostringstream first;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const std::uint32_t p = at(*picture, x, y);
-                if (p == grey) continue;
-                unsigned colour_bits = 0;
-                for (unsigned k = 0; k < 4; ++k)
-                    if (Picture::pixel_of(colours[k]) == p) colour_bits |= 1u << k;
-                if (!(near[static_cast<std::size_t>(y * size + x)] & colour_bits) && ++stray <= 5)
-                    first << " (" << x << ", " << y << ")";
-            }
-        // Every quarter pixel of every line has a pixel drawn next to it.
-        for (const Segment& s : l.drawn) {
-            const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-            if (s.x1 == s.x2 && s.y1 == s.y2) continue;
-            for (double d = 0; d <= length && d < 4 * size; d += 0.25) {
-                const double x = s.x1 + (s.x2 - s.x1) * d / length, y = s.y1 + (s.y2 - s.y1) * d / length;
-                const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
-                if (px < 1 || py < 1 || px >= size - 1 || py >= size - 1) continue;
-                bool drawn = false;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) drawn = drawn || at(*picture, px + dx, py + dy) != grey;
-                left_out += !drawn;
-            }
-        }
-        EXPECT_EQ(stray, 0) << "round " << round << ": pixels away from every line of their colour:" << first.str();
-        EXPECT_EQ(left_out, 0) << "round " << round << ": stretches of lines with no pixel near";
+        const test::Misses away = test::away_from_lines(*picture, grey, l.drawn);
+        EXPECT_EQ(away.count, 0) << "round " << round << ": pixels away from every line of their colour:" << away.first;
+        const test::Misses left_out = test::left_out(*picture, grey, l.drawn);
+        EXPECT_EQ(left_out.count, 0) << "round " << round << ": stretches of lines with no pixel near:" << left_out.first;
     }
 }
 
@@ -152,10 +91,13 @@ TEST(Picture, APolylineIsOneRunOfPixelsHoweverShortItsLines) {
 }
 
 // The 1-pixel pen: a line has one pixel in each column it crosses (each row, for a steep
-// one), two at most where an end's own pixel lies beside it.
+// one), two at most where an end's own pixel lies beside it; the pixels of both ends are
+// drawn, also where the line crosses into the end's pixel past the column's middle.
 TEST(Picture, ALineIsOnePixelWide) {
     const Segment lines[] = {{10.3, 20.7, 400.9, 130.2, 0}, {600.5, 10.5, 20.5, 610.5, 0}, {5.2, 600.1, 650.8, 599.9, 0},
-                             {333.3, 5.5, 301.1, 660.6, 0}, {100.0, 100.0, 300.0, 300.0, 0}};
+                             {333.3, 5.5, 301.1, 660.6, 0}, {100.0, 100.0, 300.0, 300.0, 0},
+                             // short lines, whose end's pixel only the end itself draws
+                             {10.0, 10.3, 11.9, 11.05, 0}, {10.3, 10.0, 11.05, 11.9, 0}, {11.1, 11.7, 10.4, 10.9, 0}};
     for (const Segment& s : lines) {
         Picture p(size, size, back);
         p.line(s.x1, s.y1, s.x2, s.y2, 0xFF000000u);
@@ -174,6 +116,37 @@ TEST(Picture, ALineIsOnePixelWide) {
         EXPECT_NE(at(p, static_cast<int>(s.x1), static_cast<int>(s.y1)), grey) << "the pixel of each end";
         EXPECT_NE(at(p, static_cast<int>(s.x2), static_cast<int>(s.y2)), grey);
     }
+}
+
+// A line towards an end any distance beyond the picture, in any direction, runs the way
+// that end lies: it is cut from its end inside, where nothing large cancels.
+TEST(Picture, ALineTowardsAFarEndRunsWithinAPixelOfItsTrueLine) {
+    constexpr int width = 64, height = 48;
+    const double starts[][2] = {{10, 10}, {40.5, 30.25}, {0.5, 47.5}};
+    const double directions[][2] = {{1, 0},  {1, 1},  {0, 1},    {-1, 1},   {-1, 0}, {-1, -1},
+                                    {0, -1}, {1, -1}, {1, 0.3}, {-0.2, 1}, {3, -1}, {-1, -7}};
+    for (const auto& start : starts)
+        for (const auto& direction : directions)
+            for (const int power : {3, 5, 10, 15, 16, 20, 50, 100, 200, 300}) {
+                const double far = std::pow(10.0, power) / std::hypot(direction[0], direction[1]);
+                const Segment towards{start[0], start[1], start[0] + far * direction[0], start[1] + far * direction[1],
+                                      0xFF000000u};
+                const Segment back_from{towards.x2, towards.y2, towards.x1, towards.y1, towards.colour};
+                for (const Segment& s : {towards, back_from}) {
+                    Picture p(width, height, back);
+                    p.line(s.x1, s.y1, s.x2, s.y2, s.colour);
+                    const test::Misses away = test::away_from_lines(p, grey, {s});
+                    const test::Misses left_out = test::left_out(p, grey, {s});
+                    EXPECT_EQ(away.count, 0) << "from (" << s.x1 << ", " << s.y1 << ") to (" << s.x2 << ", " << s.y2
+                                             << "): pixels away from the line:" << away.first;
+                    EXPECT_EQ(left_out.count, 0) << "from (" << s.x1 << ", " << s.y1 << ") to (" << s.x2 << ", "
+                                                 << s.y2 << "): points with no pixel near:" << left_out.first;
+                }
+            }
+    Picture p(width, height, back);
+    p.line(10, 10, 1e20, 1e20, 0xFF000000u);
+    EXPECT_NE(at(p, 47, 47), grey) << "down to the corner";
+    EXPECT_EQ(at(p, 63, 0), grey);
 }
 
 }  // namespace

@@ -66,6 +66,25 @@ TEST_F(ProgramOkna, MemoryStoreRecallClear) {
     EXPECT_EQ(dzialanie(), "");
 }
 
+// Each of the four memories: +Mk stores into its own slot, MRk recalls from it, -Mk
+// empties it alone.
+TEST_F(ProgramOkna, EveryMemoryKeyStoresAndRecallsItsOwnSlot) {
+    program& p = glowne();
+    const char* const wartosci[] = {"11", "22", "33", "44"};
+    for (int k = 1; k <= 4; ++k) {
+        p.Text2.set_Text(u(wartosci[k - 1]));
+        drive.click(p.me[k]);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        drive.click(p.kasujc);
+        drive.click(p.me[4 + k]);
+        EXPECT_EQ(dzialanie(), wartosci[k - 1]) << "MR" << k;
+        EXPECT_EQ(s(p.me[4 + k].ToolTipText()), wartosci[k - 1]) << "MR" << k;
+    }
+    drive.click(p.me[10]);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s(p.me[4 + k].ToolTipText()), k == 2 ? "pamięć pusta" : wartosci[k - 1]);
+}
+
 TEST_F(ProgramOkna, HistoryPickCopiesAndEvaluatesNothing) {
     program& p = glowne();
     pisz("1+1\r");

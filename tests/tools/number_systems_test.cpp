@@ -92,6 +92,7 @@ TEST_P(NumberSystems, ToDecimal) {
         {N, "FFFFFFFFFFFFFFFFFFFFFFFF", "16", "79228162514264337593543950335", ""},
         {N, "ff", "16", "", invalid},      // letters are not folded: f is 47
         {N, "19", "8", "", invalid},       // 9 is no digit of the base 8
+        {N, "12", "2", "", invalid},       // nor 2 of the base 2: a digit equal to the base
         {N, "1.5", "10", "", invalid},
         {N, "1 0", "10", "", invalid},
         {N, "-1", "10", "", invalid},

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "graphs_units/rysowanie.h"
+#include "graphs_units/rysunek_okna.h"
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
@@ -61,18 +61,7 @@ TEST(GraphWindowOnScreen, EveryKindLiesWithinAPixelOfWhereTheViewPaintedItsLines
     for (const wykres::Funkcja& f : funkcje)
         for (int kolor = 0; kolor <= 6; ++kolor) {
             Oba oba;
-            for (Oba* o : {&oba, &razem}) {
-                wykres::Pioro pioro(*o);
-                pioro.kolor_z_numeru(kolor);
-                wykres::rysuj_funkcje(f, kolor, pioro);
-                const int od = f.krzywa == Krzywa::tangens ? wykres::pierwsza_galaz_tangensa
-                               : f.krzywa == Krzywa::cotangens ? wykres::pierwsza_galaz_cotangensa
-                                                               : 1;
-                const int do_ = f.krzywa == Krzywa::tangens ? wykres::ostatnia_galaz_tangensa
-                                : f.krzywa == Krzywa::cotangens ? wykres::ostatnia_galaz_cotangensa
-                                                                : 0;
-                for (int k = od; k <= do_; ++k) wykres::rysuj_galaz(k, kolor, pioro);
-            }
+            for (Oba* o : {&oba, &razem}) numerion::test::rysuj_jak_okno(f, kolor, *o);
             ASSERT_NE(oba.surface.picture(), nullptr);
             expect_near(oba, std::to_string(static_cast<int>(f.krzywa)) + " in colour " + std::to_string(kolor), true);
         }
