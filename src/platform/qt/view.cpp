@@ -323,6 +323,9 @@ bool View::key_event(QObject* watched, QEvent* event) {
         form.user_tab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
         return true;
     }
+    // A key held down presses once, as a button does, however long it is held.
+    const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->isAutoRepeat() && presses && focus && focus->acts_as_key()) return true;
     const unsigned generation = form.generation();
     in_key_event_ = true;
     if (const int code = key_code(key->key())) form.user_key_down(focus, code, shift_state(key->modifiers()));

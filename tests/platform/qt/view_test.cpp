@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -214,6 +215,11 @@ TEST_F(ViewTest, AKeyReachedWithTabShowsItsMarkAndSpaceOrEnterPressesItOnce) {
     view.sync();
     EXPECT_EQ(w.clicks, 2) << "pressed once, not again on the release";
     QTest::keyClick(key, Qt::Key_Return);
+    view.sync();
+    EXPECT_EQ(w.clicks, 3);
+    // Held down, the key repeats; the press does not.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(key, &repeat);
     view.sync();
     EXPECT_EQ(w.clicks, 3);
     EXPECT_EQ(w.previewed.size(), previewed) << "the window saw neither key";
