@@ -75,8 +75,10 @@ void Control::SetFocus() {
     touch();
     if (!takes_focus() || !reachable()) return;
     owner_.set_focus(this);
-    // Keys the program hands to a box route typing there as a click on it
-    // does, so a key typed next lands where the caret shows.
+    route_typing_here();
+}
+
+void Control::route_typing_here() {
     if (kind_ == ControlKind::text_box || kind_ == ControlKind::rich_text_box) raise(Click);
 }
 

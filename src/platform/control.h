@@ -15,6 +15,10 @@ enum class ControlKind {
     line, timer, combo_box, list_box, menu, menu_item
 };
 
+// Lightweight kinds (labels, lines) are drawn under every windowed control, as
+// the platform the windows were designed for draws them: they hide nothing.
+constexpr bool is_lightweight(ControlKind k) { return k == ControlKind::label || k == ControlKind::line; }
+
 // The current value of the shared properties; the view reads these without
 // loading anything.
 struct Props {
@@ -87,6 +91,11 @@ public:
     // reaches it with Tab, and Space or Enter presses it; a click leaves the
     // keys where they are.
     bool acts_as_key() const;
+    // The keys came to this box without a click (Tab, or the program handing
+    // them over): where a window routes typing by the box clicked last, the
+    // box's Click runs so typing goes where the caret shows. A list's Click is
+    // its pick, and a key's its press: neither runs.
+    void route_typing_here();
     // A click by the user: focus for boxes, then the kind's own click.
     virtual void user_click();
     // 0 down, 1 move, 2 up; a press gives a box the keys.

@@ -181,18 +181,6 @@ bool is_option(const Control& c) { return c.kind() == ControlKind::option_button
 bool chosen(const Control& option) { return static_cast<const OptionButton&>(option).value_state(); }
 bool same_group(const Control& a, const Control& b) { return is_option(b) && b.design().group == a.design().group; }
 
-// Labels and lines are drawn under every windowed control: they hide nothing.
-bool lightweight(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::label:
-    case ControlKind::line:
-    case ControlKind::timer:
-    case ControlKind::menu:
-    case ControlKind::menu_item: return true;
-    default: return false;
-    }
-}
-
 bool inside(const Props& a, const Props& b) {
     return a.left >= b.left && a.top >= b.top && a.left + a.width <= b.left + b.width &&
            a.top + a.height <= b.top + b.height;
@@ -223,7 +211,9 @@ bool Form::covered(const Control& c) const {
             continue;
         }
         const Props& q = d->props();
-        if (lightweight(*d) ? !(after && lightweight(c)) : !(after || lightweight(c))) continue;
+        const bool light = is_lightweight(c.kind());
+        if (is_lightweight(d->kind()) ? !(after && light) : !(after || light)) continue;
+        // Timers and menus have no size: they hide nothing either.
         if (!q.visible || q.width <= 0 || q.height <= 0) continue;
         // A frame holds the options of its group; it does not hide them.
         if (d->kind() == ControlKind::frame && d->name() == c.design().group) continue;
@@ -252,10 +242,8 @@ void Form::tab_from(int at, bool backwards) {
         if (!tab_stop(*c)) continue;
         set_focus(c);
         if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
-        // Where a window routes typing by the box clicked last, Tab into a box
-        // routes it there too; a list's Click is its pick, which Tab is not,
-        // and Tab onto a key presses nothing.
-        if (c->kind() == ControlKind::text_box || c->kind() == ControlKind::rich_text_box) c->raise(c->Click);
+        // Tab onto a key presses nothing.
+        c->route_typing_here();
         return;
     }
 }

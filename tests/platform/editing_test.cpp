@@ -112,7 +112,9 @@ TEST_F(Model, TabMovesThroughTheReachableStopsInDesignOrder) {
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         drive.tab(w);
         EXPECT_EQ(w.focused(), cycle[i]) << "stop " << i << " (round the end at the last)";
-        if (i == 1) EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
+        if (i == 1) {
+            EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
+        }
     }
     drive.tab(w, true);
     EXPECT_EQ(w.focused(), &w.qaz[3]) << "Shift+Tab goes back";

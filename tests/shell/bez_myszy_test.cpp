@@ -202,7 +202,9 @@ TEST_P(KazdaAkcja, TabReachesItsKeyAndSpaceOrEnterDoesItOnce) {
     const std::string przed = akcja.straznik(*this);
     nacisnij(okno, klawisz, klawisz == platform::key_space ? u' ' : u'\r');
     EXPECT_EQ(akcja.skutek(*this), akcja.oczekiwany);
-    if (!app.ended()) EXPECT_EQ(akcja.straznik(*this), przed) << "the window's own key handlers saw the key";
+    if (!app.ended()) {
+        EXPECT_EQ(akcja.straznik(*this), przed) << "the window's own key handlers saw the key";
+    }
     EXPECT_EQ(app.handler_errors(), 0);
 }
 

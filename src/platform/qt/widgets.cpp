@@ -6,7 +6,6 @@
 
 namespace platform::qt {
 
-bool is_lightweight(ControlKind k) { return k == ControlKind::label || k == ControlKind::line; }
 
 void ControlWidget::sync() {
     QWidget* w = widget();

@@ -65,9 +65,6 @@ bool draws_something(const Control& c, Colour form_back, bool drawing_below);
 // the top-level window; null if none.
 ControlWidget* control_widget_of(QObject* o);
 
-// Lightweight kinds (labels, lines) stack below the windowed ones, as the
-// platform the windows were designed for draws them.
-bool is_lightweight(ControlKind k);
 
 
 }  // namespace platform::qt
