@@ -27,6 +27,7 @@ struct Odczyt {
     std::string bajty;
     bool kompletny = false;  // false: not a readable regular file, or a read failed part way
     bool za_duzy = false;    // larger than najwiekszy(): nothing was read
+    bool brak = false;       // nothing stands at the path: no call failed
 };
 
 enum class Blokada { wspolna, wylaczna };

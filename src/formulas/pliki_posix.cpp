@@ -95,7 +95,11 @@ Wpis PlikiPosix::opisz(const std::string& sciezka) {
 Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
     Odczyt odczyt;
     struct stat przed {};
-    if (sys_->stat(sciezka.c_str(), &przed) != 0 || !S_ISREG(przed.st_mode)) return odczyt;
+    if (sys_->stat(sciezka.c_str(), &przed) != 0) {
+        odczyt.brak = errno == ENOENT;
+        return odczyt;
+    }
+    if (!S_ISREG(przed.st_mode)) return odczyt;
     // Non-blocking, so that opening a FIFO returns at once; it is then refused below.
     Deskryptor fd(*sys_, sys_->open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return odczyt;

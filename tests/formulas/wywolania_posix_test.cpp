@@ -1,6 +1,7 @@
-// The real filesystem with chosen system calls failing, as a failing disk fails them: a
-// repair that finds markers it cannot tell apart, and the calls a save makes when nothing
-// fails.
+// The real filesystem with chosen system calls failing, as a failing disk fails them: a save
+// whose commit marker can be neither written nor removed again, a reading whose bodies
+// cannot be read, a repair that finds markers it cannot tell apart, and the calls a save
+// makes when nothing fails.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,69 @@ protected:
     }
     const std::set<std::string> tylko_para{"nazwy.txt", "wzory.txt", "wzory.lock"};
 };
+
+// The commit marker fails at its write, sync or close, and so does the removal of its name
+// that its creation tries: the save still removes it, durably, before either new file goes,
+// so a new file whose removal fails too never stands beside it.
+TEST_F(WywolaniaPosixMagazyn, AMarkerThatFailedGoesBeforeTheNewFiles) {
+    using A = WywolaniaZAwaria::Awaria;
+    const A usuniecie_znacznika{"unlink", ".nazwy.txt.zmiana"};
+    for (const char* zawodzi : {"write", "fsync", "close"}) {
+        for (const char* nowy_zostaje : {"", ".nazwy.txt.nowy", ".wzory.txt.nowy"}) {
+            SCOPED_TRACE(std::string(zawodzi) + " of the marker; unlink " + nowy_zostaje);
+            trzy_wpisy();
+            const Stan przed_nazwy = stan(nazwy), przed_tresci = stan(tresci);
+            WywolaniaZAwaria wywolania;
+            PlikiPosix awaryjne{wywolania};
+            wywolania.awarie = {{zawodzi, ".nazwy.txt.zmiana"}, usuniecie_znacznika};
+            if (*nowy_zostaje) wywolania.awarie.push_back({"unlink", nowy_zostaje});
+
+            EXPECT_FALSE(dopisz_do_pliku(awaryjne, para, u"d", u"4"));
+            EXPECT_FALSE(stan(katalog + "/.nazwy.txt.zmiana").jest);
+            EXPECT_EQ(stan(nazwy), przed_nazwy);
+            EXPECT_EQ(stan(tresci), przed_tresci);
+
+            pokazuje({"a", "b", "c"}, {"1", "2", "3"});
+            EXPECT_EQ(pozostale(), tylko_para);
+            ASSERT_TRUE(dopisz_do_pliku(pliki, para, u"e", u"5"));
+            pokazuje({"a", "b", "c", "e"}, {"1", "2", "3", "5"});
+            EXPECT_EQ(pozostale(), tylko_para);
+        }
+    }
+}
+
+// Bodies that stand but cannot be read whole, whichever call fails (a read part way
+// included), would show names with no body or a wrong one: the reading shows no name, as when
+// the names cannot be read, and leaves both files as they are.
+TEST_F(WywolaniaPosixMagazyn, BodiesThatCannotBeReadShowNoNames) {
+    std::string n, t;
+    for (int i = 0; i < 2000; ++i) {
+        n += "wzor " + std::to_string(i) + "\r\n";
+        t += "a*" + std::to_string(i) + "+b\r\n";
+    }
+    ASSERT_GT(t.size(), 2u * 8192) << "read in more than one call";
+    zapisz(nazwy, n);
+    zapisz(tresci, t);
+    const WywolaniaZAwaria::Awaria awarie[] = {
+        {"stat", "wzory.txt"}, {"open", "wzory.txt"}, {"fstat", "wzory.txt"},
+        {"read", "wzory.txt", 1}, {"read", "wzory.txt", 2},
+    };
+    for (const WywolaniaZAwaria::Awaria& a : awarie) {
+        SCOPED_TRACE(a.co + " " + std::to_string(a.ktore));
+        WywolaniaZAwaria wywolania;
+        wywolania.awarie = {a};
+        PlikiPosix awaryjne{wywolania};
+        const WczytanaPara wczytana = wczytaj_pare(awaryjne, para);
+        EXPECT_TRUE(wczytana.nazwy.empty());
+        EXPECT_FALSE(wczytana.tresci);
+        EXPECT_EQ(bajty(nazwy), n);
+        EXPECT_EQ(bajty(tresci), t);
+    }
+    const WczytanaPara cala = wczytaj_pare(pliki, para);
+    EXPECT_EQ(cala.nazwy.size(), 2000u);
+    ASSERT_TRUE(cala.tresci);
+    EXPECT_EQ(cala.tresci->size(), 2000u);
+}
 
 // Both markers standing, or one that is not a regular file, cannot say whether the change
 // is to be finished or undone: nothing is touched, no reading shows a list, and a save and
