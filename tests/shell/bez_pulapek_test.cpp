@@ -196,6 +196,7 @@ TEST_F(BezPulapek, AWindowThatRoutesNoTypingIgnoresCharactersAtAKey) {
     };
     for (const Przypadek& p : przypadki) {
         Form& f = p.otworz(*this);
+        ASSERT_NE(f.focused(), nullptr) << p.okno;
         if (!f.focused()->types_nothing()) tab_do_klawisza(f);
         Control* klawisz = f.focused();
         const std::string przed = pola(f);
