@@ -40,7 +40,8 @@ std::string enter_folder(const std::string& folder) {
     int fault = make_folders(folder);
     if (fault == 0 && ::chdir(folder.c_str()) != 0) fault = errno;
     if (fault == 0) return {};
-    return "BŁĄD: Nie można utworzyć folderu na własne wzory: " + folder + " (" + std::strerror(fault) + ")";
+    return "BŁĄD: Nie można utworzyć folderu na własne wzory: " + folder + " (" + std::strerror(fault) +
+           ")";
 }
 
 std::string enter_data_folder_if_asked(int argc, const char* const* argv) {
@@ -48,7 +49,8 @@ std::string enter_data_folder_if_asked(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) asked = asked || argv[i] == in_data_folder_option;
     if (!asked) return {};
     const std::optional<std::string> folder = data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!folder) return "BŁĄD: Nie można znaleźć folderu domowego (HOME) na własne wzory";
+    if (!folder) return "BŁĄD: Nie można ustalić folderu na własne wzory (HOME nie podaje ścieżki "
+                        "bezwzględnej)";
     return enter_folder(*folder);
 }
 

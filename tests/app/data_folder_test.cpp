@@ -79,7 +79,8 @@ TEST_F(EnteringTheFolder, AFileInTheWayIsReportedAndNothingIsMadeOrEntered) {
     for (const char* relative : {"plik/share/numerion", "numerion"}) {
         const std::string folder = in_given(relative);
         const std::string message = enter_folder(folder);
-        EXPECT_EQ(message, "BŁĄD: Nie można utworzyć folderu na własne wzory: " + folder + " (Not a directory)");
+        EXPECT_EQ(message,
+                  "BŁĄD: Nie można utworzyć folderu na własne wzory: " + folder + " (Not a directory)");
         EXPECT_EQ(cwd(), given.string());
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(given), fs::directory_iterator()), 2);
@@ -90,7 +91,8 @@ class AskingForTheDataFolder : public EnteringTheFolder {
 protected:
     void SetUp() override {
         saved_home = getenv("HOME") ? std::optional<std::string>(getenv("HOME")) : std::nullopt;
-        saved_xdg = getenv("XDG_DATA_HOME") ? std::optional<std::string>(getenv("XDG_DATA_HOME")) : std::nullopt;
+        saved_xdg = getenv("XDG_DATA_HOME") ? std::optional<std::string>(getenv("XDG_DATA_HOME"))
+                                            : std::nullopt;
         setenv("HOME", in_given("home").c_str(), 1);
         unsetenv("XDG_DATA_HOME");
     }
@@ -128,7 +130,8 @@ TEST_F(AskingForTheDataFolder, XdgDataHomeIsFollowedAndNoHomeIsReported) {
     fs::current_path(given);
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
-    EXPECT_EQ(enter_data_folder_if_asked(2, launcher), "BŁĄD: Nie można znaleźć folderu domowego (HOME) na własne wzory");
+    EXPECT_EQ(enter_data_folder_if_asked(2, launcher),
+              "BŁĄD: Nie można ustalić folderu na własne wzory (HOME nie podaje ścieżki bezwzględnej)");
     EXPECT_EQ(cwd(), given.string());
 }
 

@@ -130,7 +130,8 @@ class FromTheDesktopEntry(unittest.TestCase):
         installed.install(CMAKE, BUILD, cls.prefix)
         cls.runtime = os.path.join(cls.tmp.name, 'runtime')
         os.mkdir(cls.runtime, 0o700)
-        cls.entry = installed.desktop_entry(os.path.join(cls.prefix, 'share/applications', APP_ID + '.desktop'))
+        cls.entry = installed.desktop_entry(
+            os.path.join(cls.prefix, 'share/applications', APP_ID + '.desktop'))
         cls.helpers = [subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
                        subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])]
         installed.wait_for('window manager', lambda: '_NET_SUPPORTING_WM_CHECK(WINDOW)' in subprocess.run(
@@ -195,7 +196,8 @@ class FromTheDesktopEntry(unittest.TestCase):
         with open(os.path.join(home, '.local'), 'w') as f:
             f.write('not a folder')
         program = self.start(home)
-        message = f'BŁĄD: Nie można utworzyć folderu na własne wzory: {home}/.local/share/numerion (Not a directory)'
+        message = ('BŁĄD: Nie można utworzyć folderu na własne wzory: '
+                   f'{home}/.local/share/numerion (Not a directory)')
         program.find('message', lambda n: n.name == message)
         self.assertEqual(program.cwd(), home, 'still where the launcher started it')
         xdotool('key', 'Return')
