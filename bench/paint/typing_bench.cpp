@@ -132,7 +132,7 @@ private:
         at.setPosition(1);
         reference_.setFont(at.charFormat().font());
         reference_.setFixedSize(shown.viewport()->size());
-        reference_.setPlainText(shown.toPlainText());
+        reference_.setPlainText(QString::fromStdU16String(r.text_state()));
         QTextBlockFormat paragraph;
         paragraph.setAlignment(shown.document()->begin().blockFormat().alignment());
         QTextCursor(reference_.document()).mergeBlockFormat(paragraph);
