@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "platform/qt/fonts.h"
 
@@ -50,6 +51,25 @@ bool needs_context(QChar c) {
     case QChar::DirPDI: return true;
     default: return false;
     }
+}
+
+// How many characters two texts share at their start, and at their end (at
+// most `most`): compared a stretch at a time, so a long text costs little.
+int common_head(const QString& a, const QString& b, int most) {
+    constexpr int stretch = 64;
+    int n = 0;
+    while (n + stretch <= most && std::memcmp(a.constData() + n, b.constData() + n, stretch * sizeof(QChar)) == 0) n += stretch;
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
+}
+int common_tail(const QString& a, const QString& b, int most) {
+    constexpr int stretch = 64;
+    const QChar* x = a.constData() + a.size();
+    const QChar* y = b.constData() + b.size();
+    int n = 0;
+    while (n + stretch <= most && std::memcmp(x - n - stretch, y - n - stretch, stretch * sizeof(QChar)) == 0) n += stretch;
+    while (n < most && x[-n - 1] == y[-n - 1]) ++n;
+    return n;
 }
 
 int count_needing_context(const QString& s, int from, int to) {
@@ -98,10 +118,8 @@ const QTextLayout& ChunkedParagraph::laid_out(std::size_t k) const {
 
 void ChunkedParagraph::show(const QString& text, const std::vector<Run>& runs) {
     const int old_n = length(), new_n = static_cast<int>(text.size());
-    int head = 0;
-    while (head < old_n && head < new_n && text_[head] == text[head]) ++head;
-    int tail = 0;
-    while (tail < old_n - head && tail < new_n - head && text_[old_n - 1 - tail] == text[new_n - 1 - tail]) ++tail;
+    const int head = common_head(text_, text, std::min(old_n, new_n));
+    const int tail = common_tail(text_, text, std::min(old_n, new_n) - head);
     const int old_end = old_n - tail, new_end = new_n - tail;
     int from = INT_MAX, to = -1;  // the stretch whose lines may have moved
     QTextCursor cur(&doc_);
@@ -295,6 +313,8 @@ void ChunkedParagraph::split(std::size_t k, std::vector<int>& added) {
     const int block_at = begin + static_cast<int>(k);
     QTextCursor c(&doc_);
     c.beginEditBlock();
+    c.setPosition(block_at);
+    set_direction(c, Qt::LeftToRight);
     for (auto at = cuts.rbegin(); at != cuts.rend(); ++at) {
         c.setPosition(block_at + *at - begin);
         c.insertBlock();
@@ -362,6 +382,16 @@ std::optional<int> ChunkedParagraph::end_of_word(int p) const {
         .to;
 }
 
+// Blocks of a text with no right-to-left letter run left to right, as the
+// one paragraph does; said outright, Qt need not look for the first letter
+// that tells through each block again and again. One block finds it itself.
+void ChunkedParagraph::set_direction(QTextCursor& c, Qt::LayoutDirection direction) {
+    if (c.blockFormat().layoutDirection() == direction) return;
+    QTextBlockFormat f;
+    f.setLayoutDirection(direction);
+    c.mergeBlockFormat(f);
+}
+
 void ChunkedParagraph::join(std::size_t i) {
     QTextCursor c(&doc_);
     c.setPosition(starts_[i] + static_cast<int>(i) - 1);
@@ -377,6 +407,7 @@ void ChunkedParagraph::join_all() {
         c.setPosition(starts_[i] + static_cast<int>(i) - 1);
         c.deleteChar();
     }
+    set_direction(c, Qt::LayoutDirectionAuto);
     c.endEditBlock();
     starts_.assign(1, 0);
 }

@@ -84,6 +84,7 @@ private:
     void split(std::size_t k, std::vector<int>& added);
     void join(std::size_t i);
     void join_all();
+    static void set_direction(QTextCursor& c, Qt::LayoutDirection direction);
     template <class F>
     auto in_words_round(int p, F&& f) const;
 
