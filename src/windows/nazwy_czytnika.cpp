@@ -61,6 +61,7 @@ constexpr ControlName kontrolki[] = {
     {u"wykresy", u"Text7", u"argument"},
     {u"wykresy", u"Text8", u"wartość funkcji"},
     {u"wykresy", u"x1", u"miejsce zerowe x1"},
+    {u"wykresy", u"x3", u"miejsce zerowe"},
     {u"wykresy", u"x2", u"miejsce zerowe x2"},
     {u"wykresy", u"d", u"dziedzina"},
     {u"wykresy", u"delta", u"delta"},
