@@ -25,7 +25,8 @@ inline const Font sans_serif{u"MS Sans Serif", 8.25, true};
 // No taskbar window of its own: the main window has shown it already.
 inline const platform::FormDesign form{.name = u"wzory", .caption = u"1.2", .left = 2505, .top = 450,
                                        .width = 667, .height = 667, .key_preview = true, .back_colour = szary,
-                                       .icon = u"numerion", .first_focus = u"Text1"};
+                                       .icon = u"numerion", .first_focus = u"Text1",
+                                       .keypad_boxes = {u"Text1", u"Text2"}, .close_key = u"powrot"};
 
 // ---- the shell ----
 inline const Design aaaa{.name = u"aaaa", .left = 256, .top = 24, .width = 155, .height = 27, .caption = u"Menu",

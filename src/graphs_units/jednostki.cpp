@@ -99,7 +99,8 @@ void jednostki::kasujc_Click() {
     ilosc2.set_Text(u"");
 }
 
-void jednostki::ilosc1_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, jednostki_design::znaki_ilosci); }
+// Enter in the amount converts, as "=" does.
+void jednostki::ilosc1_KeyPress(int& KeyAscii) { filtr_z_klawiszem(KeyAscii, jednostki_design::znaki_ilosci, oblicz); }
 void jednostki::ilosc2_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 void jednostki::wybor_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 void jednostki::jednostka1_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }

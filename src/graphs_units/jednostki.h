@@ -17,7 +17,7 @@ inline const Font verdana{u"Verdana", 8.25, true};
 
 inline const platform::FormDesign form{.name = u"jednostki", .caption = u"1.2", .left = 105, .top = 105,
                                        .width = 325, .height = 325, .back_colour = szary,
-                                       .first_focus = u"ilosc1"};
+                                       .first_focus = u"ilosc1", .close_key = u"koniec"};
 
 inline Design naglowek(const char16_t* name, int top, const char16_t* caption) {
     return {.name = name, .left = 62, .top = top, .width = 201, .height = 17, .caption = caption,

@@ -120,7 +120,8 @@ void wykresy::wyczysc_Click() {
     oproznij({&x3, &x2, &x1, &q, &delta, &alfa, &p, &kanoniczna, &iloczynowa, &w, &d});
 }
 
-void wykresy::liczba_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, wd::znaki_liczby); }
+// Enter in a coefficient or x box draws, as "Rysuj" does.
+void wykresy::liczba_KeyPress(int& KeyAscii) { filtr_z_klawiszem(KeyAscii, wd::znaki_liczby, rysuj); }
 void wykresy::wynik_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
 // Properties first, then the graph; the tangent and cotangent go on branch by branch.

@@ -23,7 +23,8 @@ inline const Font verdana_maly{u"Verdana", 8.25, true};
 
 inline const platform::FormDesign form{.name = u"wykresy", .caption = u"1.2", .left = 0, .top = 135, .width = 667,
                                        .height = 667, .scale = platform::ScaleUnit::twips, .back_colour = szary,
-                                       .icon = u"numerion", .first_focus = u"T1"};
+                                       .icon = u"numerion", .first_focus = u"T1",
+                                       .close_key = u"koniec"};
 
 // Labels are white on dark grey; boxes are centred.
 inline Design etykieta(const char16_t* name, int left, int top, int width, int height, const char16_t* caption,

@@ -75,6 +75,7 @@ void Control::SetFocus() {
     touch();
     if (!takes_focus() || !reachable()) return;
     owner_.set_focus(this);
+    owner_.box_chosen(*this);
     route_typing_here();
 }
 
@@ -92,11 +93,16 @@ bool Control::acts_as_key() const {
     }
 }
 
+bool Control::types_nothing() const { return acts_as_key() || (takes_focus() && !design_->accepts_paste); }
+
 bool Control::reachable() const { return owner_.reachable() && p_.visible && p_.enabled; }
 
 void Control::user_click() {
     if (!reachable() || owner_.app().ended()) return;
-    if (takes_focus()) owner_.set_focus(this);
+    if (takes_focus()) {
+        owner_.set_focus(this);
+        owner_.box_chosen(*this);
+    }
     raise(Click);
 }
 
@@ -104,7 +110,10 @@ void Control::user_mouse(int phase, int button, int shift, double x, double y) {
     if (!reachable() || owner_.app().ended()) return;
     // A press puts the keys into the box it lands on, the text part of a list
     // included, whose click is its pick.
-    if (phase == 0 && takes_focus()) owner_.set_focus(this);
+    if (phase == 0 && takes_focus()) {
+        owner_.set_focus(this);
+        owner_.box_chosen(*this);
+    }
     Event<int, int, double, double>& e = phase == 0 ? MouseDown : phase == 1 ? MouseMove : MouseUp;
     raise(e, button, shift, x, y);
 }

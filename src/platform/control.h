@@ -91,6 +91,10 @@ public:
     // reaches it with Tab, and Space or Enter presses it; a click leaves the
     // keys where they are.
     bool acts_as_key() const;
+    // What is typed while it has the keys is not its own: a key, an option, a
+    // control acting as a key, and a box or list whose keys type nothing (an
+    // output box, a chooser), which takes no paste either.
+    bool types_nothing() const;
     // The keys came to this box without a click (Tab, or the program handing
     // them over): where a window routes typing by the box clicked last, the
     // box's Click runs so typing goes where the caret shows. A list's Click is

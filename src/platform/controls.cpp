@@ -42,6 +42,11 @@ void OptionButton::set_Value(bool v) {
 }
 void OptionButton::user_click() {
     if (!reachable() || form().app().ended()) return;
+    // The keys on an option of the group go with the choice, as with the
+    // arrows: Space then never chooses back the option just left.
+    if (const Control* f = form().focused();
+        f && f != this && f->kind() == ControlKind::option_button && f->design().group == design().group)
+        form().set_focus(this);
     set_Value(true);
 }
 

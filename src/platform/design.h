@@ -2,6 +2,7 @@
 // Design values of forms and controls: one row per control, kept in a table next
 // to each window class. Loading a form starts every control from its row.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -75,10 +76,23 @@ struct FormDesign {
     bool taskbar_only = false;
     Colour back_colour = default_colour;
     std::u16string icon{};        // the name of the icon image the view shows, if any
-    // The box that has the keyboard when the window is shown and no box has
-    // it yet, as the first box of a dialog has; none: no box until the user
-    // chooses one.
+    // The control that has the keyboard when the window is shown and nothing
+    // has it yet, as the first box of a dialog has; none, or one out of
+    // reach: the first Tab stop. A shown window never leaves the keys with
+    // nobody while it has a control to give them to.
     std::u16string first_focus{};
+    // The boxes the window's keypad writes into. While a control that types
+    // nothing has the keys (a key, an option, an output box, a list whose keys
+    // type nothing), a typed character goes to the one the user last clicked
+    // or typed into (the first, until then), and the keys go with it; Tab
+    // onto such a control routes typing there as a click on that box does.
+    // None: typing reaches only the control that has the keys.
+    std::vector<std::u16string> keypad_boxes{};
+    // The key a close request of the window manager presses (the close box,
+    // Alt+F4): the window's own way out. None: the request changes nothing.
+    std::u16string close_key{};
+    // Escape presses the close key too, as in a desktop message window.
+    bool escape_closes = false;
 };
 
 }  // namespace platform

@@ -92,6 +92,7 @@ void EditBase::replace(int start, int length, const std::u16string& text, int ca
 void EditBase::user_select(int start, int length) {
     if (!reachable() || form().app().ended()) return;
     form().set_focus(this);
+    form().box_chosen(*this);
     const int n = static_cast<int>(text_.size());
     // A selection made backwards by the user is the same range.
     caret_at_start_ = length < 0;

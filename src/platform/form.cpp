@@ -37,6 +37,7 @@ void Form::Load() {
     s_.region.reset();
     surface_.reset();
     focus_ = nullptr;
+    keypad_box_ = nullptr;
     pressed_by_ = 0;
     for (VariablesBase* v : variables_) v->reset_value();
     for (Control* c : controls_) c->reset();
@@ -50,12 +51,7 @@ void Form::Show() {
     if (!s_.loaded || app_.ended()) return;
     s_.visible = true;
     ++s_.shows;
-    if (!focus_ && !design_.first_focus.empty())
-        for (Control* c : controls_)
-            if (c->name() == design_.first_focus && c->takes_focus() && c->reachable()) {
-                focus_ = c;
-                break;
-            }
+    if (!focus_ && !design_.taskbar_only) focus_ = first_to_focus();
     notify();
     placed();
 }
@@ -73,6 +69,7 @@ void Form::Unload() {
     s_.visible = false;
     ++generation_;
     focus_ = nullptr;
+    keypad_box_ = nullptr;
     if (app_.open_popup() && &app_.open_popup()->form() == this) app_.close_popup();
     if (app_.in_handler())
         app_.defer_release(*this);
@@ -134,11 +131,42 @@ void Form::set_focus(Control* c) {
     notify();
 }
 
+Control* Form::named(std::u16string_view name) const {
+    if (name.empty()) return nullptr;
+    for (Control* c : controls_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+bool Form::is_keypad_box(const Control& c) const {
+    return std::find(design_.keypad_boxes.begin(), design_.keypad_boxes.end(), c.name()) !=
+           design_.keypad_boxes.end();
+}
+
+Control* Form::keypad_box() const {
+    if (keypad_box_) return keypad_box_;
+    return design_.keypad_boxes.empty() ? nullptr : named(design_.keypad_boxes.front());
+}
+
+void Form::box_chosen(Control& c) {
+    if (&c.form() == this && is_keypad_box(c)) keypad_box_ = &c;
+}
+
 void Form::user_type(Control* focus, char16_t ch) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;
     // Space or Enter pressed a key: the character it types goes nowhere.
     if (std::exchange(pressed_by_, 0) == ch && ch != 0) return;
+    // What is typed at a control that types nothing is for the keypad box:
+    // it lands where that box's caret shows, and the keys go with it.
+    if (focus && focus->types_nothing() && ch >= u' ' && ch != 0x7F)
+        if (Control* box = keypad_box()) {
+            if (!box->reachable()) return;
+            box->SetFocus();
+            if (focus_ != box) return;  // its Click sent the keys elsewhere
+            focus = box;
+        }
+    if (focus) box_chosen(*focus);
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
     int code = ch;
@@ -156,7 +184,11 @@ void Form::user_type_text(Control* focus, std::u16string_view text) {
     const unsigned gen = generation_;
     for (char16_t ch : text) {
         if (generation_ != gen || app_.ended()) return;
+        Control* const had = focus_;
         user_type(focus, ch);
+        // A character typed at a control that types nothing took the keys to a box:
+        // the rest follows them there.
+        if (focus && focus == had && focus_ != had && focus->types_nothing()) focus = focus_;
     }
 }
 
@@ -244,6 +276,9 @@ void Form::tab_from(int at, bool backwards) {
         if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
         // Tab onto a key presses nothing.
         c->route_typing_here();
+        // A box Tab only passed keeps no claim on what is typed next.
+        if (Control* box = keypad_box(); box && box != c && c->types_nothing() && box->reachable())
+            box->route_typing_here();
         return;
     }
 }
@@ -262,6 +297,14 @@ void Form::focus_moves_on_from(const Control& c) {
     const auto at = std::find(controls_.begin(), controls_.end(), &c) - controls_.begin();
     set_focus(nullptr);
     tab_from(static_cast<int>(at), false);
+}
+
+Control* Form::first_to_focus() const {
+    if (Control* c = named(design_.first_focus); c && c->reachable() && (c->takes_focus() || c->acts_as_key()))
+        return c;
+    for (Control* c : controls_)
+        if (tab_stop(*c)) return c;
+    return nullptr;
 }
 
 // Space and Enter press the key that has the keys, once; the arrows choose
@@ -291,6 +334,13 @@ void Form::user_key_down(Control* focus, int key_code, int shift) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;
     pressed_by_ = 0;
+    if (key_code == key_escape && design_.escape_closes && !(shift & (ctrl_key | alt_key))) {
+        if (Control* key = named(design_.close_key)) {
+            pressed_by_ = 0x1B;
+            key->user_click();
+            return;
+        }
+    }
     if (focus && focus->acts_as_key() && press_key(*focus, key_code, shift)) return;
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
@@ -303,6 +353,15 @@ void Form::user_key_down(Control* focus, int key_code, int shift) {
     focus->raise(focus->KeyDown, code, shift);
     if (gone() || code == 0) return;
     focus->default_key_down(code, shift);
+}
+
+void Form::user_close() {
+    if (!is_shown() || app_.ended()) return;
+    close_requested();
+}
+
+void Form::close_requested() {
+    if (Control* key = named(design_.close_key)) key->user_click();
 }
 
 void Form::user_mouse(int phase, int button, int shift, double x, double y) {

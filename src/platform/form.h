@@ -111,6 +111,9 @@ public:
     // The window may stand elsewhere now: a write of Left or Top, a Move (the
     // view's reports of real moves and of screen changes included), a Show.
     virtual void placed() {}
+    // The window manager's close request: by default the design's close key
+    // is pressed; a window without one on its face says what it does.
+    virtual void close_requested();
 
     // ---- user input, as the view or the test driver feeds it ----
     // A typed character: key preview (may change or cancel it), then the
@@ -128,16 +131,25 @@ public:
     // design order, round the end. No key event; a one-line box selects its
     // text (EditBase::user_tabbed_in), then a text box's Click runs, as a
     // click there would route typing; a list's does not, nor does a key's.
+    // Passing a box is not choosing it: onto a control that types nothing,
+    // typing is routed to the keypad box chosen last, as a click there would.
     void user_tab(bool backwards);
     // A key down. While a key has the keys, Space and Enter press it and the
-    // arrows choose within an option's group; the window sees none of these,
-    // nor the character Space or Enter types next.
+    // arrows choose within an option's group; in a window that Escape closes,
+    // Escape presses its close key. The window sees none of these, nor the
+    // character the key types next.
     void user_key_down(Control* focus, int key_code, int shift);
+    // The window manager asks the window to close (its close box, Alt+F4).
+    void user_close();
     // Mouse on the bare background, X and Y in the form's scale unit.
     // phase 0 down, 1 move, 2 up.
     void user_mouse(int phase, int button, int shift, double x, double y);
     Control* focused() const { return focus_; }
     void set_focus(Control* c);
+    // The user chose the box (a press, a click, the caret moved in it, a
+    // character typed into it) or the program handed it the keys: typing
+    // that a control typing nothing receives goes there if it is a keypad box.
+    void box_chosen(Control& c);
     bool reachable() const { return is_shown() && s_.enabled; }
     // Whether Tab stops on the control now: a box or a control that acts as a
     // key, which the user can reach and see (not wholly under a control in
@@ -171,6 +183,11 @@ private:
     void tab_from(int at, bool backwards);
     bool covered(const Control& c) const;
     bool press_key(Control& key, int key_code, int shift);
+    Control* first_to_focus() const;
+    Control* named(std::u16string_view name) const;
+    bool is_keypad_box(const Control& c) const;
+    // The keypad box typing goes to while a control that types nothing has the keys.
+    Control* keypad_box() const;
 
     Application& app_;
     FormDesign design_;
@@ -179,6 +196,7 @@ private:
     std::vector<Control*> controls_;
     std::vector<VariablesBase*> variables_;
     Control* focus_ = nullptr;
+    Control* keypad_box_ = nullptr;  // the keypad box the user chose last
     // The character that Space or Enter types after it pressed a key.
     char16_t pressed_by_ = 0;
     unsigned generation_ = 0;

@@ -80,7 +80,7 @@ www_menu::www_menu(platform::Application& app) : Form(app, {.name = u"www_menu",
 OknoInformacji::OknoInformacji(platform::Application& app, const char16_t* name, const char16_t* title)
     : RoundWindow(app,
                   {.name = name, .caption = u"Form1", .width = 325, .height = 325, .placed_by_system = true,
-                   .back_colour = pd::szary},
+                   .back_colour = pd::szary, .close_key = u"koniec", .escape_closes = true},
                   platform::CloseBehaviour::closes_own_window),
       Line1(*this, {.name = u"Line1", .fore_colour = pd::bialy, .x1 = 0, .y1 = 43, .x2 = 325, .y2 = 43}),
       Line2(*this, {.name = u"Line2", .fore_colour = pd::bialy, .x1 = 0, .y1 = 63, .x2 = 325, .y2 = 63}),

@@ -64,11 +64,13 @@ bool nacisnij_klawisz_ukryty(int KeyAscii, platform::ControlArray<platform::Butt
     return true;
 }
 
-void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) {
-    przepusc_tylko(KeyAscii, u"");
+void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2) { filtr_z_klawiszem(KeyAscii, u"", oblicz2); }
+
+void filtr_z_klawiszem(int& KeyAscii, std::u16string_view allowed, platform::Button& klawisz) {
+    przepusc_tylko(KeyAscii, allowed);
     if (KeyAscii == klawisz_enter) {
         KeyAscii = 0;
-        oblicz2.set_Value(true);
+        klawisz.set_Value(true);
     }
 }
 

@@ -55,6 +55,9 @@ void klawiatura_kalkulatora(int& KeyAscii, int flaga_klawiatury, const UkryteKla
 // The key filter of an expression box: only Backspace edits it, and an Enter that reaches
 // it is cancelled and presses the hidden "=".
 void filtr_dzialania(int& KeyAscii, platform::Button& oblicz2);
+// The key filter of a value box whose Enter does what the window's action key does: the
+// key is pressed and the box never gets the Enter.
+void filtr_z_klawiszem(int& KeyAscii, std::u16string_view allowed, platform::Button& klawisz);
 
 // The delete key on a box, with the window's remembered caret.
 void skasuj_znak(platform::EditBase& box, int& pozycja);

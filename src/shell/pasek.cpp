@@ -16,3 +16,7 @@ void pasek::Timer1_Timer() {
 }
 
 void pasek::placed() { Timer1.set_Enabled(true); }
+
+void pasek::close_requested() {
+    app().dispatch([this] { app().end_program(); });
+}

@@ -20,4 +20,6 @@ public:
 
 protected:
     void placed() override;
+    // Its taskbar button's close ends the program, as the main window's close key does.
+    void close_requested() override;
 };

@@ -22,7 +22,8 @@ inline const Font symbol_klawisz{u"Symbol", 12.75, true};
 
 inline const platform::FormDesign form{.name = u"program", .caption = u"1.2", .left = 2505, .top = 450,
                                        .width = 667, .height = 667, .key_preview = true, .back_colour = szary,
-                                       .icon = u"numerion", .first_focus = u"Text1"};
+                                       .icon = u"numerion", .first_focus = u"Text1",
+                                       .keypad_boxes = {u"Text1"}, .close_key = u"koniec"};
 
 // ---- expression and result ----
 // The history: only its arrow shows beside the expression, so its text takes nothing.

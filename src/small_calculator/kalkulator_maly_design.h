@@ -18,7 +18,8 @@ inline const Font sans_klawisz{u"MS Sans Serif", 8.25, true};
 
 inline const platform::FormDesign form{.name = u"kalkulator_maly", .caption = u"Form1", .left = 90, .top = 0,
                                        .width = 325, .height = 325, .key_preview = true, .back_colour = pd::szary,
-                                       .icon = u"numerion", .first_focus = u"Text1"};
+                                       .icon = u"numerion", .first_focus = u"Text1",
+                                       .keypad_boxes = {u"Text1"}, .close_key = u"plus"};
 
 // ---- expression and result, framed by four white lines ----
 inline Design Label1(int k) {

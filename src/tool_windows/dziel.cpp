@@ -12,7 +12,7 @@ const UstawieniaDwochPol ustawienia{
                              u"rozwiązywanie rownań", u"statystyka", u"liczby pierwsze"},
              .podpowiedz_oblicz = u"znajdź największy wspólny dzielnik",
              .tekst3 = u"dzielnik",
-             .pole_klawiatury = u"liczba1"},
+             .pola_klawiatury = {u"liczba1", u"liczba2"}},
     .tytul1 = u"Liczba1:",
     .podpowiedz1 = u"pierwsza liczba",
     .tytul2 = u"Liczba2:",

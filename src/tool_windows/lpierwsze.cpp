@@ -11,7 +11,7 @@ const UstawieniaRamy ustawienia{
                     u"statystyka", u"liczby pierwsze"},
     .podpowiedz_oblicz = u"sprawdź",
     .tekst3 = u"",
-    .pole_klawiatury = u"Text1",
+    .pola_klawiatury = {u"Text1"},
 };
 
 }  // namespace

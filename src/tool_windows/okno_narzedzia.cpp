@@ -15,7 +15,7 @@ const Restyle delta{.steps = {{55, 20}, {120, 16}, {215, 12}, {400, 8}}, .symbol
 }  // namespace styl
 
 OknoNarzedzia::OknoNarzedzia(platform::Application& app, const UstawieniaRamy& u)
-    : RoundWindow(app, wyglad::okno(u.nazwa, u.pole_klawiatury), platform::CloseBehaviour::ends_program),
+    : RoundWindow(app, wyglad::okno(u.nazwa, u.pola_klawiatury), platform::CloseBehaviour::ends_program),
       me(*this, 1, 12, [&u](int k) { return wyglad::me(k, u.me_od); }),
       kalkulator(*this, wyglad::narzedzie(0, u.wlasne, u.podpowiedzi)),
       dzielnik(*this, wyglad::narzedzie(1, u.wlasne, u.podpowiedzi)),

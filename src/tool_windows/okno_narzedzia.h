@@ -5,6 +5,7 @@
 // window configures it and adds its own boxes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms.h"
 #include "shell/klawiatura.h"
@@ -23,7 +24,8 @@ struct UstawieniaRamy {
     const char16_t* tekst3;                    // the hidden Text3's text
     int me_od = 1;                             // the memory keys are enabled from this one on
     bool strony_panelu = false;                // nast and poprz in use
-    std::u16string pole_klawiatury{};          // the box that has the keys when the window is shown
+    // The boxes the keypad writes into; the first has the keys when the window is shown.
+    std::vector<std::u16string> pola_klawiatury{};
 };
 
 class OknoNarzedzia : public platform::RoundWindow {

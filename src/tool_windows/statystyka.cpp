@@ -12,7 +12,7 @@ const UstawieniaRamy ustawienia{
                     u"liczby pierwsze"},
     .podpowiedz_oblicz = u"uporzadkuj",
     .tekst3 = u"statystyka",
-    .pole_klawiatury = u"Text1",
+    .pola_klawiatury = {u"Text1"},
 };
 
 platform::Design ukryty_tytul(const char16_t* name) {

@@ -13,7 +13,7 @@ const UstawieniaDwochPol ustawienia{
              .podpowiedz_oblicz = u"konwertuj",
              .tekst3 = u"systemy",
              .me_od = 9,
-             .pole_klawiatury = u"liczba1"},
+             .pola_klawiatury = {u"liczba1", u"liczba2"}},
     .tytul1 = u"Liczba:",
     .podpowiedz1 = u"liczba do konwersji",
     .tytul2 = u"Ilość cyfr systemu:",

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/design.h"
 #include "shell/program_design.h"
@@ -18,9 +19,11 @@ inline const Font verdana_maly = pd::verdana_maly;
 inline const Font verdana_klawisz = pd::verdana_klawisz;
 inline constexpr platform::Colour czerwony = platform::rgb(255, 0, 0);
 
-inline platform::FormDesign okno(std::u16string name, std::u16string first_focus) {
+inline platform::FormDesign okno(std::u16string name, std::vector<std::u16string> pola_klawiatury) {
+    std::u16string first_focus = pola_klawiatury.empty() ? u"" : pola_klawiatury.front();
     return {.name = std::move(name), .caption = u"1.2", .left = 0, .top = 135, .width = 667, .height = 667,
-            .key_preview = true, .back_colour = pd::szary, .first_focus = std::move(first_focus)};
+            .key_preview = true, .back_colour = pd::szary, .first_focus = std::move(first_focus),
+            .keypad_boxes = std::move(pola_klawiatury), .close_key = u"koniec"};
 }
 
 inline Design bez_podpowiedzi(Design d) {
@@ -53,9 +56,10 @@ inline Design pole_liczby(Design d) {
 inline Design wynik(const char16_t* tooltip, int height) {
     return pole(u"Text2", 64, 325, 536, height, tooltip, 14.25, u"", true);
 }
+// A chooser: its keys type nothing, so a paste takes nothing either.
 inline Design rodzaj(int left, int width, const char16_t* caption, const char16_t* tooltip) {
     return {.name = u"rodzaj", .left = left, .top = 305, .width = width, .height = 21, .caption = caption,
-            .tooltip = tooltip, .font = verdana_maly};
+            .tooltip = tooltip, .font = verdana_maly, .accepts_paste = false};
 }
 // The small box over the right end of the first title: decimal places where a tool reads
 // them, an empty disabled leftover elsewhere.

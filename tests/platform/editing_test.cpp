@@ -106,13 +106,13 @@ TEST_F(Model, TabMovesThroughTheReachableStopsInDesignOrder) {
     w.Show();
     w.Text2.Click = [this] { w.log.push_back("Text2_Click"); };
     take_log();
-    EXPECT_EQ(w.focused(), nullptr);
-    const std::vector<Control*> cycle = {&w.Text1, &w.Text2, &w.oblicz, &w.o1,    &w.kalkulator,
-                                         &w.Combo1, &w.qaz[1], &w.qaz[2], &w.qaz[3], &w.Text1};
+    EXPECT_EQ(w.focused(), &w.Text1) << "the first stop has the keys from the show";
+    const std::vector<Control*> cycle = {&w.Text2,  &w.oblicz,  &w.o1,     &w.kalkulator, &w.Combo1,
+                                         &w.qaz[1], &w.qaz[2], &w.qaz[3], &w.Text1};
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         drive.tab(w);
         EXPECT_EQ(w.focused(), cycle[i]) << "stop " << i << " (round the end at the last)";
-        if (i == 1) {
+        if (i == 0) {
             EXPECT_EQ(take_log(), Log{"Text2_Click"}) << "Tab into a box is a click there, for the routing";
         }
     }
@@ -162,7 +162,13 @@ TEST(FirstFocus, AShownWindowGivesItsFirstBoxTheKeyboard) {
     w.Load();
     w.drugie.set_Enabled(false);
     w.Show();
-    EXPECT_EQ(w.focused(), nullptr) << "a box the user cannot reach gets no keyboard";
+    EXPECT_EQ(w.focused(), &w.pierwsze) << "a designed box out of reach: the first Tab stop";
+    w.Unload();
+    w.Load();
+    w.pierwsze.set_Enabled(false);
+    w.drugie.set_Enabled(false);
+    w.Show();
+    EXPECT_EQ(w.focused(), nullptr) << "nothing to give the keys to";
     w.drugie.set_Enabled(true);
     w.Show();
     EXPECT_EQ(w.focused(), &w.drugie) << "the next show gives it, as nobody has it";

@@ -80,6 +80,27 @@ TEST_F(Model, TheArrowsChooseTheNextOptionOfTheGroupWithItsClick) {
     EXPECT_EQ(w.focused(), &w.o2) << "Tab comes back to the chosen option";
 }
 
+// Of each group of options only the chosen one is a Tab stop, wherever it stands in
+// its group: a round of Tab meets each group once, on its choice.
+TEST_F(Model, ARoundOfTabMeetsEachGroupOfOptionsOnlyOnItsChoice) {
+    w.Show();
+    auto options_met = [&] {
+        std::string met;
+        const Control* start = w.focused();
+        for (std::size_t i = 0; i < w.controls().size(); ++i) {
+            w.user_tab(false);
+            if (w.focused()->kind() == ControlKind::option_button)
+                met += std::string(w.focused()->name().begin(), w.focused()->name().end()) + " ";
+            if (w.focused() == start) break;
+        }
+        return met;
+    };
+    EXPECT_EQ(options_met(), "o1 kalkulator ");
+    drive.click(w.o3);
+    drive.click(w.dzielnik);
+    EXPECT_EQ(options_met(), "o3 dzielnik ") << "the first of a group is no stop once another is chosen";
+}
+
 TEST_F(Model, AClickNeverGivesAKeyTheKeys) {
     w.Show();
     drive.click(w.Text1);

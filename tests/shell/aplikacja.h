@@ -40,6 +40,31 @@ protected:
     std::string komunikat() { return s(glowne().blad.Caption()); }
     std::string historia(int i) { return s(glowne().Combo1.List(i)); }
 
+    // Tab until the control has the keys; false when Tab goes round without it.
+    static bool tab_do(const platform::Control& c) {
+        platform::Form& f = c.form();
+        for (std::size_t i = 0; i <= f.controls().size(); ++i) {
+            if (f.focused() == &c) return true;
+            f.user_tab(false);
+        }
+        return false;
+    }
+    // A key down and the character it types, as a keyboard sends them where the keys are.
+    static void nacisnij(platform::Form& f, int kod, char16_t znak) {
+        f.user_key_down(f.focused(), kod, 0);
+        f.user_type(f.focused(), znak);
+    }
+    // Typed on the keyboard wherever the keys are at each key: digits, letters, Space and
+    // Enter come with their key down, as the view sends them; other signs alone.
+    static void klawiatura(platform::Form& f, std::string_view utf8) {
+        for (char16_t c : u(utf8)) {
+            const bool cyfra = c >= u'0' && c <= u'9', litera = c >= u'a' && c <= u'z';
+            const int kod = cyfra || c == u' ' || c == u'\r' ? c : litera ? c - u'a' + u'A' : 0;
+            if (kod != 0) f.user_key_down(f.focused(), kod, 0);
+            f.user_type(f.focused(), c);
+        }
+    }
+
     platform::FakeServices fakes;
     platform::Application app{fakes.services()};
     platform::Driver drive{app, fakes.clock};

@@ -23,21 +23,10 @@ using platform::Form;
 class BezMyszy : public OknaDlaTabel {
 public:
     using Okna::app;
+    using Okna::fakes;
     BezMyszy() { app.add<pasek>(); }
-    // Tab until the control has the keys; false when Tab goes round without it.
-    static bool tab_do(const Control& c) {
-        Form& f = c.form();
-        for (std::size_t i = 0; i <= f.controls().size(); ++i) {
-            if (f.focused() == &c) return true;
-            f.user_tab(false);
-        }
-        return false;
-    }
-    // A key down and the character it types, as a keyboard sends them.
-    static void nacisnij(Form& f, int kod, char16_t znak) {
-        f.user_key_down(f.focused(), kod, 0);
-        f.user_type(f.focused(), znak);
-    }
+    using Okna::nacisnij;
+    using Okna::tab_do;
     static std::string tekst(const platform::EditBase& b) { return s(b.text_state()); }
     static std::string widoczne(const Form& f) { return f.is_shown() ? "shown" : "not shown"; }
 };
@@ -97,6 +86,12 @@ const Akcja akcje[] = {
      [](T& t) { return t.widoczne(t.app.form(u"kalkulator_maly")); }, "shown", nic},
     {"edytor", [](T& t) -> Control& { return t.glowne().dodajwzór; },
      [](T& t) { return t.widoczne(t.app.form(u"wzory")); }, "shown", nic},
+    {"strona_logo", [](T& t) -> Control& { return t.glowne().logo; },
+     [](T& t) {
+         const auto& strony = t.fakes.urls.opened;
+         return std::to_string(strony.size()) + " " + (strony.empty() ? "" : s(strony.back()));
+     },
+     "1 https://numerion.example/", glowne_nie_liczylo},
     {"koniec_programu", [](T& t) -> Control& { return t.glowne().koniec; },
      [](T& t) { return std::string(t.app.ended() ? "ended" : "runs"); }, "ended", nic},
 
@@ -275,19 +270,23 @@ TEST_F(BezMyszy, KeysTypedAfterAHistoryPickLandInTheExpression) {
 }
 
 // The history's text lies under the expression: it takes no key and no paste, and its
-// Tab stop shows on its arrow.
+// Tab stop shows on its arrow. A character typed there goes to the expression, and the
+// keys with it.
 TEST_F(BezMyszy, TheHistorysHiddenTextTakesNothing) {
     program& p = glowne();
     pisz("12\r");
-    drive.click(p.przybl);  // typing goes to the box that has the keys
+    drive.click(p.przybl);  // typing went to the places box, which Tab now leaves
     p.user_tab(false);
     ASSERT_EQ(p.focused(), &p.Combo1);
     const std::string bylo = tekst(p.Combo1);
-    drive.type_at_focus(p, u"7\b");
     p.user_key_down(p.focused(), platform::key_delete, 0);
     p.user_paste(p.focused(), u"99");
     EXPECT_EQ(tekst(p.Combo1), bylo);
     EXPECT_EQ(dzialanie(), "12");
+    drive.type_at_focus(p, u"7\b");
+    EXPECT_EQ(tekst(p.Combo1), bylo);
+    EXPECT_EQ(dzialanie(), "12") << "the 7 and the Backspace both reached the expression";
+    EXPECT_EQ(p.focused(), &p.Text1);
 }
 
 // The graph window's x3 lies exactly under x1: Tab passes it by.

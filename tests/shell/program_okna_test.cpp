@@ -258,18 +258,18 @@ namespace numerion::test {
 namespace {
 
 // Every window the user opens gives its input box the keyboard when it is shown,
-// so a paste lands there before any click; the equation window has no box to
-// type into before its kind is chosen.
+// so a paste lands there before any click; the equation window, with no box to type
+// into before its kind is chosen, gives it to its first key.
 TEST_F(ProgramOkna, EachWindowShownGivesItsInputBoxTheKeyboard) {
     struct Case {
         const char16_t* window;
-        const char16_t* box;  // none: no box has the keyboard
+        const char16_t* control;
     };
     const Case cases[] = {
         {u"program", u"Text1"},         {u"dziel", u"liczba1"},  {u"systemy", u"liczba1"},
         {u"statystyka", u"Text1"},      {u"lpierwsze", u"Text1"}, {u"kalkulator_maly", u"Text1"},
         {u"wzory", u"Text1"},           {u"jednostki", u"ilosc1"}, {u"wykresy", u"T1"},
-        {u"row", nullptr},
+        {u"row", u"menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(s(c.window));
@@ -277,15 +277,12 @@ TEST_F(ProgramOkna, EachWindowShownGivesItsInputBoxTheKeyboard) {
         f.Unload();
         f.Show();
         platform::Control* focus = f.focused();
-        if (!c.box) {
-            EXPECT_EQ(focus, nullptr);
-            continue;
-        }
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(s(focus->name()), s(c.box));
-        auto& box = dynamic_cast<platform::EditBase&>(*focus);
+        EXPECT_EQ(s(focus->name()), s(c.control));
+        auto* box = dynamic_cast<platform::EditBase*>(focus);
+        if (!box) continue;
         f.user_paste(focus, u"12");
-        EXPECT_EQ(s(box.Text()), "12") << "a box that takes a paste";
+        EXPECT_EQ(s(box->Text()), "12") << "a box that takes a paste";
     }
 }
 

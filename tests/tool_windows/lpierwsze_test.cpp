@@ -27,7 +27,7 @@ TEST_F(Lpierwsze, KeyboardRoutingKnowsOnlyDigitsEnterEqualsAndSpace) {
         {u"1+2M!(a", "12", ""},
         {u"12 ", "12", "3"},
         {u"12=", "12", "3"},
-        {u"15\b", "15", ""},   // Backspace is the focused box's own
+        {u"15\b", "1", ""},    // the keys went with the digits, and Backspace with them
     };
     for (const Case& c : cases) {
         lpierwsze& w = otworz<lpierwsze>();

@@ -356,8 +356,12 @@ void FormWindow::screen_changed() {
     form_.Move(moved ? pos().x() * twips_per_pixel : s.left, moved ? pos().y() * twips_per_pixel : s.top);
 }
 
-// The windows close only through their own keys.
-void FormWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
+// The window manager's close request does what the window's own close key
+// does; the window goes when its form goes, never behind the model's back.
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    form_.user_close();
+}
 
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);

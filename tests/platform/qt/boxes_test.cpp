@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStyleHints>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -105,6 +108,41 @@ TEST_F(BoxesTest, TheCaretStaysInViewWhateverMovesIt) {
         EXPECT_EQ(w.Text1.caret_state(), s.caret) << s.what;
         expect_caret_in_view(s.what);
     }
+}
+
+// After End on a line broken inside a word the box draws the caret at that line's end;
+// Qt's own caret, which would stand at the start of the next line, is not drawn too.
+TEST_F(BoxesTest, EndOnABrokenLineShowsOneCaret) {
+    QTextEdit& e = edit(w.Text1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window_of(w)));
+    QTest::mouseClick(e.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(e.hasFocus());
+    std::u16string text;
+    while (text.size() < 300) text += u"12+345*";
+    w.user_paste(&w.Text1, text);
+    QTest::keyClick(&e, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&e, Qt::Key_End);
+    view.sync();
+    QTextLayout* layout = e.document()->begin().layout();
+    ASSERT_GE(layout->lineCount(), 2);
+    const QTextLine ended = layout->lineAt(0), next = layout->lineAt(1);
+    const int end = ended.textStart() + ended.textLength();
+    ASSERT_EQ(w.Text1.caret_state(), end);
+    ASSERT_EQ(next.textStart(), end) << "broken inside a word";
+    // A caret that stands still shows in every grab.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const QImage shot = e.viewport()->grab().toImage();
+    const int scroll = e.verticalScrollBar()->value();
+    auto dark_in_column = [&](const QTextLine& line, int x) {
+        int dark = 0;
+        const int top = qRound(line.y()) - scroll;
+        for (int y = top; y < top + qRound(line.height()); ++y) dark += qGray(shot.pixel(std::max(x, 0), y)) < 128;
+        return dark;
+    };
+    EXPECT_GE(dark_in_column(ended, qRound(ended.cursorToX(end))), qRound(ended.height()) - 1)
+        << "the caret at the end of the line";
+    EXPECT_LT(dark_in_column(next, qRound(next.cursorToX(end))), qRound(next.height()) / 2)
+        << "a second caret at the start of the next line";
 }
 
 TEST_F(BoxesTest, ABoxShowsOnlyWholeLinesAndAOneLineBoxExactlyOne) {

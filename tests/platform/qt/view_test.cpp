@@ -135,13 +135,16 @@ TEST_F(ViewTest, TypingReachesTheModelThroughThePreview) {
     EXPECT_EQ(text1()->textCursor().position(), 2);
 }
 
-TEST_F(ViewTest, WithNoBoxChosenKeysReachOnlyThePreview) {
+// A window opens with the keys on its first Tab stop, and Qt's focus with them.
+TEST_F(ViewTest, KeysTypedRightAfterTheShowReachTheFirstStop) {
     show();
     qt::FormWindow* win = view.window_of(w);
     win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    EXPECT_EQ(QApplication::focusWidget(), text1());
     QTest::keyClick(win, '5');
     EXPECT_EQ(w.previewed, (std::vector<int>{'5'}));
-    EXPECT_EQ(w.Text1.text_state(), u"") << "no box has the keys until the user chooses one";
+    EXPECT_EQ(w.Text1.text_state(), u"5");
 }
 
 // A paste is one edit at the caret: no key reaches the preview or the filters,

@@ -1,11 +1,16 @@
 // On a real X server under openbox, with the keyboard alone (xdotool keys, nothing
-// else): a graph drawn and its window closed, a pressure converted, a formula saved.
+// else): a graph drawn and its window closed, a pressure converted, a formula saved,
+// the equation window's first key pressed at once, the description window closed by
+// the window manager's Alt+F4.
 // At every step the keys are where the user sees them: the model's focus and Qt's.
+#include <QApplication>
 #include <QImage>
 
 #include "formula_editor/wzory.h"
 #include "graphs_units/jednostki.h"
 #include "graphs_units/wykresy.h"
+#include "tool_windows/row.h"
+#include "shell/informacje.h"
 #include "shell/program.h"
 #include "support/na_ekranie.h"
 
@@ -85,6 +90,40 @@ TEST_F(BezMyszyNaEkranie, AnOwnFormulaIsSaved) {
     klawisz("space");
     EXPECT_TRUE(czekaj([] { return KatalogRoboczy::bajty("wzory.txt") == "2*a\r\n"; }));
     EXPECT_EQ(KatalogRoboczy::bajty("nazwy.txt"), "pole\r\n");
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// The equation window opens with the keys on its first key, where its mark shows, so
+// Space at once opens the menu.
+TEST_F(BezMyszyNaEkranie, F4ThenSpaceOpensTheEquationWindowsMenu) {
+    klawisz("F4");
+    row& r = app.get<row>();
+    ASSERT_TRUE(aktywne(r));
+    ASSERT_EQ(r.focused(), &r.menu);
+    ASSERT_TRUE(czekaj([&] { return QGuiApplication::focusObject() == view.widget_of(r.menu); }));
+    klawisz("space");
+    EXPECT_TRUE(czekaj([&] {
+        return app.open_popup() == &app.get<glowne_menu>().menu && QApplication::activePopupWidget() != nullptr;
+    }));
+    klawisz("Escape");
+    EXPECT_TRUE(czekaj([&] { return !app.open_popup() && QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// The window manager's close (Alt+F4, which openbox takes) closes the description window
+// as its close key does, and the keys are back in the main window.
+TEST_F(BezMyszyNaEkranie, AltF4ClosesTheDescriptionWindow) {
+    tab_do(glowne().menu);
+    klawisz("space");
+    ASSERT_TRUE(czekaj([&] { return QApplication::activePopupWidget() != nullptr; }));
+    klawisz("Down");    // "opis"
+    klawisz("Return");
+    platform::Form& opis = app.form(u"opis_p");
+    ASSERT_TRUE(aktywne(opis));
+    ASSERT_TRUE(probe::xdotool({"key", "alt+F4"}));
+    EXPECT_TRUE(czekaj([&] { return !opis.is_shown(); }));
+    EXPECT_TRUE(aktywne(glowne()));
+    EXPECT_FALSE(app.ended());
     EXPECT_EQ(app.handler_errors(), 0);
 }
 
