@@ -46,16 +46,6 @@ QString table_name(const Control& c, const ControlName& row) {
     return caption.isEmpty() ? name : name + QLatin1Char(' ') + caption;
 }
 
-// An assistive technology that moves the keys to a control moves them as Tab
-// does: the model decides, and the view follows.
-void focus_as_tab_does(Control& c) {
-    Form& form = c.form();
-    if (form.focused() == &c || !form.tab_stop(c)) return;
-    form.set_focus(&c);
-    if (auto* box = dynamic_cast<EditBase*>(&c)) box->user_tabbed_in();
-    c.route_typing_here();
-}
-
 // The view's own interfaces carry this mark.
 class Own {
 public:
@@ -74,12 +64,12 @@ private:
 };
 
 // A control the user acts on: its name is the one the view gave the widget;
-// the keys come to it only through the model.
+// the keys come to it only through the model, as Tab brings them.
 class ControlAccessible : public QAccessibleWidget, public Own {
 public:
     ControlAccessible(QWidget* w, Control& c, QAccessible::Role role) : QAccessibleWidget(w, role), control_(c) {}
     void doAction(const QString& action) override {
-        if (action == setFocusAction()) focus_as_tab_does(control_);
+        if (action == setFocusAction()) control_.form().user_focus(control_);
     }
 
 protected:
