@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The program as a screen reader reads it: the desktop's accessibility bus
-(at-spi2-core) in a private session bus, the program started on the display
-xvfb-run gives, and a real AT-SPI client (pyatspi) reading and acting.
+(at-spi2-core) in a private session bus, the program started on an Xvfb of
+its own, and a real AT-SPI client (pyatspi) reading and acting.
 
     screen_reader_test.py NUMERION_EXECUTABLE
 
@@ -33,10 +33,14 @@ def wait_for(what, probe, deadline_s=DEADLINE_S):
 
 
 failures = []
+# What a failure shows besides its message: the program's state and output.
+on_failure = []
 
 
 def fail(message):
     print("FAIL:", message, flush=True)
+    for show in on_failure:
+        show()
     sys.exit(1)
 
 
@@ -46,12 +50,30 @@ def expect(condition, message):
         failures.append(message)
 
 
+def start_display():
+    """An X server on a display number it chooses itself, so that test
+    programs starting side by side never take the same one."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        fail("Xvfb did not start")
+    return server, ":" + number
+
+
 def outside_session(executable):
-    """Runs this script again inside its own session bus, with the desktop's
-    settings and runtime files in a folder of its own."""
+    """Runs this script again inside its own session bus and on its own
+    display, with the desktop's settings and runtime files in a folder of its
+    own."""
     home = tempfile.mkdtemp(prefix="numerion-a11y-")
+    server, display = start_display()
     try:
         env = dict(os.environ)
+        env["DISPLAY"] = display
         for var, sub in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
                          ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
             path = os.path.join(home, sub)
@@ -64,6 +86,8 @@ def outside_session(executable):
                              env=env)
         return run.returncode
     finally:
+        server.terminate()
+        server.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -99,6 +123,14 @@ def inside_session(executable, home):
     os.makedirs(work)
     log = open(os.path.join(home, "numerion.log"), "w")
     program = subprocess.Popen([executable], cwd=work, stdout=log, stderr=subprocess.STDOUT)
+
+    def show_program():
+        print("the program:", "running" if program.poll() is None else f"ended with {program.returncode}")
+        log.flush()
+        with open(log.name) as f:
+            print(f.read()[-4000:], flush=True)
+
+    on_failure.append(show_program)
     try:
         def the_program():
             desktop = pyatspi.Registry.getDesktop(0)
