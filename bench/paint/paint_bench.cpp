@@ -7,7 +7,8 @@
 //  - idle_minute: CPU time and wake-ups of a minute of idling after the
 //    hand-over, and the memory with the main window open, against the QLabel
 //    window idling beside it;
-//  - tool_switch (switch_bench.cpp): going from window to window.
+//  - tool_switch (switch_bench.cpp): going from window to window;
+//  - typing (typing_bench.cpp): one edit in a long text, in every wrapping box.
 // A frame is seen when its drawing reaches the server (DAMAGE). Needs an X
 // server (`make bench` runs it under xvfb-run) and the program's build.
 #include <benchmark/benchmark.h>
@@ -296,6 +297,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--label-probe") == 0) return run_probe(argc, argv, true);
     if (argc > 1 && std::strcmp(argv[1], "--switch-probe") == 0) return run_switch_probe(argc, argv, false);
     if (argc > 1 && std::strcmp(argv[1], "--pair-probe") == 0) return run_switch_probe(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], "--typing-probe") == 0) return run_typing_probe(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

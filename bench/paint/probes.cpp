@@ -123,6 +123,29 @@ void Watching::read() {
     for (const auto& e : events) seen_(e);
 }
 
+std::optional<Frames::Frame> Frames::first_frame(xcb_window_t window, std::chrono::milliseconds quiet) const {
+    std::optional<Frame> frame;
+    for (const auto& e : damage_) {
+        if (e.window != window) continue;
+        if (frame && e.at - frame->complete > std::chrono::milliseconds(10)) break;
+        if (!frame) frame = Frame{e.at, e.at};
+        frame->complete = e.at;
+    }
+    if (!frame || Clock::now() - frame->complete < quiet) return std::nullopt;
+    return frame;
+}
+
+std::optional<Frames::Frame> Frames::all_drawing(xcb_window_t window, std::chrono::milliseconds quiet) const {
+    std::optional<Frame> frame;
+    for (const auto& e : damage_) {
+        if (e.window != window) continue;
+        if (!frame) frame = Frame{e.at, e.at};
+        frame->complete = e.at;
+    }
+    if (!frame || Clock::now() - frame->complete < quiet) return std::nullopt;
+    return frame;
+}
+
 Usage usage(pid_t pid) {
     Usage u;
     const std::string dir = "/proc/" + std::to_string(pid);

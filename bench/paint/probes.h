@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +62,33 @@ private:
     std::thread reader_;
 };
 
+// The frames drawn into windows since a moment: a frame is complete when no
+// drawing into its window followed its last piece within 10 ms. The server
+// reports a round window's drawing as a rectangle per band of the ellipse, a
+// thousand or more, whose reporting alone takes a few milliseconds: the first
+// piece is when the program's drawing has reached the server.
+class Frames {
+public:
+    void seen(const DamageWatch::Event& e) {
+        if (e.kind == DamageWatch::Event::damaged) damage_.push_back(e);
+    }
+    void forget() { damage_.clear(); }
+    // How many pieces of drawing came since the last forget().
+    std::size_t count() const { return damage_.size(); }
+    struct Frame {
+        Clock::time_point first, complete;
+    };
+    // The first frame drawn into `window`, if it is complete and nothing has
+    // been drawn into it for `quiet`.
+    std::optional<Frame> first_frame(xcb_window_t window, std::chrono::milliseconds quiet) const;
+    // Everything drawn into `window`, one frame or several, once nothing has
+    // been drawn into it for `quiet`.
+    std::optional<Frame> all_drawing(xcb_window_t window, std::chrono::milliseconds quiet) const;
+
+private:
+    std::vector<DamageWatch::Event> damage_;
+};
+
 struct Usage {
     double cpu_s = 0;                      // user and system time of every thread
     std::map<std::string, long> switches;  // per thread: times it went to sleep or was put off the CPU
@@ -88,5 +116,7 @@ int run_probe_process(int argc, char** argv, bool reference) {
 // The tool-switch benchmark's probes (switch_bench.cpp): the program, or the
 // pair of QLabel windows.
 int run_switch_probe(int argc, char** argv, bool pair);
+// The typing benchmark's probe (typing_bench.cpp).
+int run_typing_probe(int argc, char** argv);
 
 }  // namespace paint

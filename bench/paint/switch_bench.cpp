@@ -44,38 +44,6 @@ double own_rss_mb() {
     return 0;
 }
 
-// The frames drawn into windows since a moment: a frame is complete when no
-// drawing into its window followed its last piece within 10 ms. The server
-// reports a round window's drawing as a rectangle per band of the ellipse, a
-// thousand or more, whose reporting alone takes a few milliseconds: the first
-// piece is when the program's drawing has reached the server.
-class Frames {
-public:
-    void seen(const DamageWatch::Event& e) {
-        if (e.kind == DamageWatch::Event::damaged) damage_.push_back(e);
-    }
-    void forget() { damage_.clear(); }
-    struct Frame {
-        Clock::time_point first, complete;
-    };
-    // The first frame drawn into `window`, if it is complete and nothing has
-    // been drawn into it for `quiet`.
-    std::optional<Frame> first_frame(xcb_window_t window, std::chrono::milliseconds quiet) const {
-        std::optional<Frame> frame;
-        for (const auto& e : damage_) {
-            if (e.window != window) continue;
-            if (frame && e.at - frame->complete > std::chrono::milliseconds(10)) break;
-            if (!frame) frame = Frame{e.at, e.at};
-            frame->complete = e.at;
-        }
-        if (!frame || Clock::now() - frame->complete < quiet) return std::nullopt;
-        return frame;
-    }
-
-private:
-    std::vector<DamageWatch::Event> damage_;
-};
-
 // The program started as main() starts it; once the windows are made, every
 // window is visited `rounds` times, each visit and each return timed.
 class SwitchProbe {

@@ -99,6 +99,9 @@ WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept 
         if (!nazwy.kompletny) return wynik;
         Odczyt tresci = pliki.czytaj(p.tresci);
         if (tresci.za_duzy) return nieuzyteczna;
+        // Bodies read in part would give names the wrong bodies or none: nothing is shown, as
+        // when the names cannot be read. A missing file simply holds no bodies.
+        if (!tresci.kompletny && !tresci.brak) return {};
         wynik.tresci = zdekodowane(tresci.bajty);
         return wynik;
     } catch (...) {

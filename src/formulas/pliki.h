@@ -2,11 +2,15 @@
 // The little the own-formula store needs of a filesystem, so tests can put a failure or a
 // crash between any two steps. The POSIX one is the program's; tests wrap it or keep the
 // files in memory.
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct stat;
 
 namespace numerion::formulas {
 
@@ -23,6 +27,7 @@ struct Odczyt {
     std::string bajty;
     bool kompletny = false;  // false: not a readable regular file, or a read failed part way
     bool za_duzy = false;    // larger than najwiekszy(): nothing was read
+    bool brak = false;       // nothing stands at the path: no call failed
 };
 
 enum class Blokada { wspolna, wylaczna };
@@ -57,9 +62,31 @@ public:
     virtual void odblokuj(int uchwyt) = 0;
 };
 
+// The system calls the real filesystem is made of, as the C library gives them. A test
+// wraps them to make any one of them fail as a failing disk would.
+class WywolaniaPosix {
+public:
+    virtual ~WywolaniaPosix() = default;
+    virtual int lstat(const char* sciezka, struct ::stat* st);
+    virtual int stat(const char* sciezka, struct ::stat* st);
+    virtual int open(const char* sciezka, int flagi, mode_t tryb = 0);
+    virtual int fstat(int fd, struct ::stat* st);
+    virtual ssize_t read(int fd, void* bufor, std::size_t ile);
+    virtual ssize_t write(int fd, const void* bajty, std::size_t ile);
+    virtual int fchmod(int fd, mode_t tryb);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int unlink(const char* sciezka);
+    virtual int link(const char* z, const char* na);
+    virtual int rename(const char* z, const char* na);
+    virtual int flock(int fd, int operacja);
+};
+
 // The real filesystem.
 class PlikiPosix : public SystemPlikow {
 public:
+    PlikiPosix();
+    explicit PlikiPosix(WywolaniaPosix& wywolania) : sys_(&wywolania) {}
     Wpis opisz(const std::string& sciezka) override;
     Odczyt czytaj(const std::string& sciezka) override;
     bool utworz(const std::string& sciezka, std::string_view bajty,
@@ -73,6 +100,7 @@ public:
     void odblokuj(int uchwyt) override;
 
 private:
+    WywolaniaPosix* sys_;
     // When this process last gave up an exclusive lock: taking one again at once would
     // starve another copy of the program that polls for it.
     std::chrono::steady_clock::time_point zwolniona_wylaczna_{};

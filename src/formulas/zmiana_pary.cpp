@@ -170,7 +170,8 @@ bool zostal_znacznik(SystemPlikow& pliki, const Znaczniki& znaczniki) {
 }
 
 // The change itself, on paths prepared beforehand: nothing here allocates, so a failure is
-// always undone here, without probing the filesystem.
+// always undone here. Only a marker that could not be removed is looked for, and finding
+// one ends the undo anyway.
 bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajty, Cel& drugi,
             const std::string& drugi_bajty, const Znaczniki& znaczniki,
             const std::string& nowe_pliki, const std::vector<std::string>& katalogi) {
@@ -178,12 +179,16 @@ bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajt
     bool znacznik_tworzony = false, znacznik = false;
     // Before the first rename, the change is off once its marker is durably gone. Only then
     // may the new files go: a power cut could otherwise keep the marker (even one whose
-    // creation failed) with one of them, and the repair would finish half the change. If
-    // the marker cannot be removed, everything stays for the repair to finish.
+    // creation failed) with one of them, and the repair would finish half the change. A
+    // creation that failed may have failed to remove its own name as well, so the marker is
+    // gone only when nothing stands there. If it cannot be removed, or cannot be told gone,
+    // everything stays for the repair to finish, or to undo where it was gone after all:
+    // the directory is synced either way, so that a power cut cannot make it come back.
     auto porazka = [&] {
         if (znacznik_tworzony) {
-            if (znacznik && !pliki.usun(znaczniki.zatwierdzona)) return false;
-            if (!synchronizuj(pliki, katalogi)) return false;
+            const bool usuniety = pliki.usun(znaczniki.zatwierdzona) ||
+                                  (!znacznik && !istnieje(pliki, znaczniki.zatwierdzona));
+            if (!synchronizuj(pliki, katalogi) || !usuniety) return false;
         }
         if (pierwszy_nowy) pliki.usun(pierwszy.nowy);
         if (drugi_nowy) pliki.usun(drugi.nowy);

@@ -1,11 +1,12 @@
 // A power cut at every point of a save, a clear and a save whose second rename fails, also
-// after one of their calls failed (once, or with every later change), and again at every
+// after one of their calls failed (once, or with every later change), after two failed, and
+// after a create failed with its own clean-up and then any later call, and again at every
 // point of the repair that follows, also after one of its calls failed. Every state the
 // disk may be left in must read as a pair, with the old entries or the new ones and never
 // half an entry; a change that returned success is never lost, and one that returned
 // failure reads as old unless the disk refused to take its commit marker away; no reading
-// shows an unpaired list; and the next reading and save leave none of the store's own files
-// behind.
+// shows an unpaired list, nor names whose bodies it could not read; and the next reading
+// and save leave none of the store's own files behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,17 +98,19 @@ std::optional<std::string> usterka(const Katalog& stan, const Wpisy& przed, cons
     return std::nullopt;
 }
 
-// A call made to fail: the one numbered `wywolanie` (from 1), alone, with a later one, or
-// with every later changing call.
+// Calls made to fail, numbered from 1: each once, or the first with every later changing
+// call.
 struct Awaria {
-    int wywolanie = 0;   // 0: none
+    std::vector<int> wywolania;   // none: no failure
     bool trwala = false;
-    int drugie = 0;      // 0: none
 };
 
 std::string opis_awarii(const Awaria& a) {
-    if (a.wywolanie == 0) return "";
-    return ", call " + std::to_string(a.wywolanie) + (a.drugie ? " and " + std::to_string(a.drugie) : "") +
+    if (a.wywolania.empty()) return "";
+    std::string numery;
+    for (std::size_t i = 0; i < a.wywolania.size(); ++i)
+        numery += (i == 0 ? "" : i + 1 == a.wywolania.size() ? " and " : ", ") + std::to_string(a.wywolania[i]);
+    return (a.wywolania.size() == 1 ? ", call " : ", calls ") + numery +
            (a.trwala ? " failing with every later change" : " failing");
 }
 
@@ -133,29 +136,34 @@ struct Stan {
 
 using Uruchomienie = std::function<int(DyskWPamieci&)>;
 
-// Every state a power cut may leave, from the failing call on, that was not seen before:
-// while the run goes on they may hold what `dozwolone` allows, once it has returned what
-// it gives back. Returns the number of calls the run made.
-int stany_w_trakcie(const Katalog& przed, const Uruchomienie& uruchom, int dozwolone, const Awaria& awaria,
-                    std::unordered_set<std::string>& widziane, std::vector<Stan>& stany, const std::string& skad) {
+// What a run did: how many calls it made, and which of them failed.
+struct Przebieg {
+    int wywolan = 0;
+    std::vector<DyskWPamieci::Porazka> porazki;
+};
+
+// Every state a power cut may leave, from the first failing call on, that was not seen
+// before: while the run goes on they may hold what `dozwolone` allows, once it has returned
+// what it gives back.
+Przebieg stany_w_trakcie(const Katalog& przed, const Uruchomienie& uruchom, int dozwolone, const Awaria& awaria,
+                         std::unordered_set<std::string>& widziane, std::vector<Stan>& stany, const std::string& skad) {
     std::vector<std::pair<DyskWPamieci::Chwila, int>> chwile;
     DyskWPamieci dysk(przed);
-    if (awaria.trwala) dysk.od_nieudanego = awaria.wywolanie;
-    else
-        for (int wywolanie : {awaria.wywolanie, awaria.drugie})
-            if (wywolanie != 0) dysk.nieudane.insert(wywolanie);
+    const int pierwsze = awaria.wywolania.empty() ? 0 : awaria.wywolania.front();
+    if (awaria.trwala) dysk.od_nieudanego = pierwsze;
+    else dysk.nieudane.insert(awaria.wywolania.begin(), awaria.wywolania.end());
     dysk.przy_chwili = [&](const DyskWPamieci::Chwila& c) { chwile.push_back({c, dysk.wywolania()}); };
     const int po = uruchom(dysk);
     dysk.chwila();
     for (std::size_t i = 0; i < chwile.size(); ++i) {
-        if (chwile[i].second + 1 < awaria.wywolanie) continue;   // as without the failure
+        if (chwile[i].second + 1 < pierwsze) continue;   // as without the failure
         const int teraz = i + 1 < chwile.size() ? dozwolone : po;
         for (test::PoAwarii& stan : stany_po_awarii(chwile[i].first))
             if (widziane.insert(klucz(stan.katalog) + std::to_string(teraz)).second)
                 stany.push_back({std::move(stan.katalog), teraz,
                                  skad + opis_awarii(awaria) + "\n    cut " + std::to_string(i + 1) + ", " + stan.opis});
     }
-    return dysk.wywolania();
+    return {dysk.wywolania(), dysk.porazki()};
 }
 
 enum class Zmiana { zapis, czyszczenie, nieudany_zapis };
@@ -191,9 +199,11 @@ std::string nazwa_przypadku(const ::testing::TestParamInfo<Przypadek>& info) {
 std::vector<Awaria> awarie(int wywolan) {
     std::vector<Awaria> wynik;
     for (int k = 1; k <= wywolan; ++k)
-        for (bool trwala : {false, true}) wynik.push_back({k, trwala});
+        for (bool trwala : {false, true}) wynik.push_back({{k}, trwala});
     return wynik;
 }
+
+bool tworzenie(const Przebieg& p) { return !p.porazki.empty() && p.porazki.front().co.rfind("create ", 0) == 0; }
 
 class ZanikZasilania : public ::testing::TestWithParam<Przypadek> {};
 
@@ -220,14 +230,22 @@ TEST_P(ZanikZasilania, EveryStateReadsAsTheOldPairOrTheNew) {
         if (wykonaj(p.zmiana, dysk)) return int(nowe);
         return znacznik_odmowiony(dysk) ? stare | nowe : int(stare);
     };
-    const int wywolan_zmiany = stany_w_trakcie(przed, zmiana, stare | nowe, {}, widziane, stany, "");
-    ++przebiegow;
-    for (const Awaria& a : awarie(wywolan_zmiany)) {
-        const int wywolan = stany_w_trakcie(przed, zmiana, stare | nowe, a, widziane, stany, "");
+    const auto przebieg = [&](const Awaria& a) {
         ++przebiegow;
+        return stany_w_trakcie(przed, zmiana, stare | nowe, a, widziane, stany, "");
+    };
+    for (const Awaria& a : awarie(przebieg({}).wywolan)) {
+        const Przebieg pierwsza = przebieg(a);
+        if (a.trwala) continue;
         // Two calls failing, each once.
-        for (int drugie = a.wywolanie + 1; !a.trwala && drugie <= wywolan; ++drugie, ++przebiegow)
-            stany_w_trakcie(przed, zmiana, stare | nowe, {a.wywolanie, false, drugie}, widziane, stany, "");
+        const int k = a.wywolania.front();
+        for (int drugie = k + 1; drugie <= pierwsza.wywolan; ++drugie) {
+            const Przebieg dwie = przebieg({{k, drugie}});
+            // A create whose own clean-up failed leaves its name, half written; then each
+            // later call fails in turn.
+            if (drugie == k + 1 && tworzenie(pierwsza))
+                for (int trzecie = k + 2; trzecie <= dwie.wywolan; ++trzecie) przebieg({{k, k + 1, trzecie}});
+        }
     }
     const std::size_t po_pierwszej = stany.size();
 
@@ -240,8 +258,7 @@ TEST_P(ZanikZasilania, EveryStateReadsAsTheOldPairOrTheNew) {
         const auto naprawa = [&](DyskWPamieci& dysk) {
             const WczytanaPara wczytana = wczytaj_pare(dysk, para);
             const std::string zawiodlo = dysk.porazki().empty() ? "" : dysk.porazki().front().co;
-            // A failed read of the bodies themselves shows the names alone, as the reader does.
-            if (nic_nie_pokazuje(wczytana) || zawiodlo == "read " + std::string(para.tresci)) return dozwolone;
+            if (nic_nie_pokazuje(wczytana)) return dozwolone;
             const std::string gdzie = opis(stan) + skad + "\n    then a reading" +
                                       (zawiodlo.empty() ? "" : ", " + zawiodlo + " failing");
             if (!wczytana.tresci || wczytana.nazwy.size() != wczytana.tresci->size())
@@ -252,7 +269,7 @@ TEST_P(ZanikZasilania, EveryStateReadsAsTheOldPairOrTheNew) {
             return dozwolone;
         };
         const std::string potem = skad + "\n    then a reading";
-        const int wywolan_naprawy = stany_w_trakcie(stan, naprawa, dozwolone, {}, widziane, stany, potem);
+        const int wywolan_naprawy = stany_w_trakcie(stan, naprawa, dozwolone, {}, widziane, stany, potem).wywolan;
         for (const Awaria& a : awarie(wywolan_naprawy))
             stany_w_trakcie(stan, naprawa, dozwolone, a, widziane, stany, potem);
         przebiegow += 1 + 2 * wywolan_naprawy;

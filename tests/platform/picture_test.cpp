@@ -90,6 +90,22 @@ TEST(Picture, APolylineIsOneRunOfPixelsHoweverShortItsLines) {
     }
 }
 
+// Placing the pen starts a new polyline: a piece resumed beside the last one's end, or on
+// the pixel before it, leaves that end's pixel drawn, which a polyline going on would take
+// back.
+TEST(Picture, APenPlacedAnewKeepsTheLastPiecesEnd) {
+    const int resumed[][2] = {{20, 11}, {19, 9}, {19, 10}};
+    for (const auto& [x, y] : resumed) {
+        Surface surface{size, size, twips, back};
+        surface.set_pen(10.5 / twips, 10.5 / twips);
+        surface.line_to(20.5 / twips, 10.5 / twips);
+        surface.set_pen((x + 0.5) / twips, (y + 0.5) / twips);
+        surface.line_to((x + 0.5) / twips, (y + 10.5) / twips);
+        ASSERT_NE(surface.picture(), nullptr);
+        EXPECT_NE(at(*surface.picture(), 20, 10), grey) << "resumed at " << x << "," << y;
+    }
+}
+
 // The 1-pixel pen: a line has one pixel in each column it crosses (each row, for a steep
 // one), two at most where an end's own pixel lies beside it; the pixels of both ends are
 // drawn, also where the line crosses into the end's pixel past the column's middle.

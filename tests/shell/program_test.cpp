@@ -1,4 +1,6 @@
 // The main window headless: the road of one calculation and the keys around it.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "aplikacja.h"
@@ -242,6 +244,44 @@ TEST_F(Program, LettersRegisterRowsAndValuesBindByCaption) {
     glowne().wsx[2].set_Text(u"");
     pisz("\r");
     EXPECT_EQ(komunikat(), "BŁĄD: Nieprawidłowe liczby");
+}
+
+// Every row the panel gives out is substituted, the 26th too, whichever letter holds it.
+TEST_F(Program, AllTwentySixRowsAreSubstituted) {
+    std::string alfabet;
+    for (char c = 'a'; c <= 'z'; ++c) alfabet += c;
+    for (const bool od_konca : {false, true}) {
+        SCOPED_TRACE(od_konca ? "z first" : "a first");
+        drive.click(glowne().kasujc);
+        drive.click(glowne().Text1);
+        std::string litery = alfabet;
+        if (od_konca) std::reverse(litery.begin(), litery.end());
+        pisz(litery);
+        ASSERT_EQ(glowne().v.licznik_zmiennych, 26);
+        // The sum of all 26 letters, each holding the number of its row.
+        std::string suma;
+        for (char c : alfabet) suma += std::string(suma.empty() ? "" : "+") + c;
+        glowne().Text1.set_Text(u(suma));
+        for (int k = 1; k <= 26; ++k) glowne().wsx[k].set_Text(u(std::to_string(k)));
+        pisz("\r");
+        EXPECT_EQ(wynik(), "351");
+        EXPECT_EQ(komunikat(), "");
+    }
+}
+
+// The places box takes 0 to 15 places, an empty box giving 0; a larger number rounds to 10.
+TEST_F(Program, PlacesFromZeroToFifteen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"},  {"", "0"}, {"1", "0,3"}, {"14", "0,33333333333333"}, {"15", "0,333333333333333"},
+        {"16", "0,3333333333"}, {"99", "0,3333333333"},
+    };
+    for (const auto& [miejsca, shown] : cases) {
+        drive.click(glowne().kasujc);
+        glowne().przybl.set_Text(u(miejsca));
+        drive.click(glowne().Text1);
+        pisz("1/3\r");
+        EXPECT_EQ(wynik(), shown) << miejsca << " places";
+    }
 }
 
 struct Shown {

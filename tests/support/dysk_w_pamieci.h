@@ -9,9 +9,10 @@
 //
 // Any call may be made to fail, as a failing or full disk fails it: chosen calls only, or
 // one and every later call that changes something. A failed call changes nothing, except a
-// create, whose name is made and removed again (a write that ran out of space), neither
-// synced. A failed description says "something else stands here"; a failed read is
-// incomplete.
+// create, whose name is made, half written, and removed again by its clean-up (a write that
+// ran out of space), neither synced. The clean-up is a call of its own, which may fail in
+// turn: the name then stays. A failed description says "something else stands here"; a
+// failed read is incomplete.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -78,7 +79,11 @@ public:
     formulas::Odczyt czytaj(const std::string& sciezka) override {
         formulas::Odczyt odczyt;
         auto it = nazwy_.find(sciezka);
-        if (!krok("read " + sciezka, false) || it == nazwy_.end()) return odczyt;
+        if (!krok("read " + sciezka, false)) return odczyt;
+        if (it == nazwy_.end()) {
+            odczyt.brak = true;
+            return odczyt;
+        }
         odczyt.bajty = it->second->bajty;
         odczyt.kompletny = true;
         return odczyt;
@@ -89,11 +94,13 @@ public:
         const bool dziala = krok("create " + sciezka, true);
         if (nazwy_.count(sciezka)) return false;
         if (!dziala) {
-            // Half written, then removed again: neither is durable yet.
+            // Half written, then removed again unless that fails too: neither is durable yet.
             const std::string_view polowa = bajty.substr(0, bajty.size() / 2);
             zmien({"create " + sciezka + " (failed)",
                    {{sciezka, std::make_shared<const Plik>(Plik{std::string(polowa), tryb.value_or(0644)})}}});
-            zmien({"unlink " + sciezka + " (failed create)", {{sciezka, nullptr}}});
+            chwila();
+            const std::string sprzatanie = "unlink " + sciezka + " (clean-up of a failed create)";
+            if (krok(sprzatanie, true)) zmien({sprzatanie, {{sciezka, nullptr}}});
             return false;
         }
         auto plik = std::make_shared<const Plik>(Plik{std::string(bajty), tryb.value_or(0644)});

@@ -70,7 +70,10 @@ public:
         formulas::Odczyt odczyt;
         if (!krok()) return odczyt;
         auto it = pliki.find(sciezka);
-        if (it == pliki.end()) return odczyt;
+        if (it == pliki.end()) {
+            odczyt.brak = true;
+            return odczyt;
+        }
         if (it->second->bajty.size() > granica) {
             odczyt.za_duzy = true;
             return odczyt;

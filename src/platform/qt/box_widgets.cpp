@@ -86,6 +86,11 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setAcceptRichText(false);
+        // Lines break at the box's edge, whatever the character there. Qt's
+        // default looks for a break opportunity first, which a long run of
+        // digits and operators does not have: every line then scans the rest
+        // of the text, and a long expression costs time squared per key.
+        setWordWrapMode(QTextOption::WrapAnywhere);
         // The padding is the widget's, so the text scrolls by whole lines and
         // a box shows only whole lines; it is painted in the box's colour.
         document()->setDocumentMargin(0);
@@ -268,6 +273,9 @@ private:
                 at = next;
             }
         }
+        // The shaped text outlives the layout, so drawing and finding the
+        // caret do not shape the whole paragraph again after every edit.
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
         cur.endEditBlock();
     }
     void report() {
