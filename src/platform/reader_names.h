@@ -18,8 +18,11 @@ struct WindowName {
 // With a label, the caption of the label at the same place of its array
 // follows the name ("współczynnik a1"), so the name says what the box holds
 // now; without a caption the name stands alone.
+// A tooltip a person would not understand (a misspelt word) is passed over
+// when the row says so.
 struct ControlName {
     std::u16string_view form, control, name, label{};
+    bool before_tooltip = false;
 };
 
 struct ReaderNames {

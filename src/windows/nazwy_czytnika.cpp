@@ -41,6 +41,8 @@ constexpr ControlName kontrolki[] = {
     {u"row", u"wsx", u"współczynnik", u"qaz"},
     {u"statystyka", u"przybl", u"liczba miejsc po przecinku"},
     {u"statystyka", u"rodzaj", u"rodzaj wyniku"},
+    // its tooltip is misspelt ("todzaj")
+    {u"lpierwsze", u"rodzaj", u"rodzaj wyniku", u"", true},
     // the formula editor
     {u"wzory", u"Text1", u"wzór"},
     {u"wzory", u"wzory1", u"wybierz wzór"},

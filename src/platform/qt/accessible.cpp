@@ -334,8 +334,9 @@ QString reader_name(const Control& c) {
         const QString caption = shown(c.props()).simplified();
         if (says_something(caption)) return caption;
     }
-    if (!c.props().tooltip.empty()) return from_view(c.props().tooltip);
     const ControlName* row = c.form().app().reader_names().control(c);
+    if (row && row->before_tooltip) return table_name(c, *row);
+    if (!c.props().tooltip.empty()) return from_view(c.props().tooltip);
     return row ? table_name(c, *row) : QString();
 }
 

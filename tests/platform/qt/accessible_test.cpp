@@ -19,6 +19,7 @@
 #include "shell/poczatek.h"
 #include "shell/program.h"
 #include "text/liczby.h"
+#include "tool_windows/lpierwsze.h"
 #include "tool_windows/row.h"
 #include "windows/okna.h"
 
@@ -207,6 +208,13 @@ TEST_F(ScreenReader, TheEquationWindowIsReadableForEveryKindOnEveryPage) {
     EXPECT_EQ(name_of(r.wsx[1]), "współczynnik a");
     EXPECT_EQ(name_of(r.nast), "następna strona");
     EXPECT_EQ(name_of(r.bok[1]), "zmniejszenie");
+}
+
+TEST_F(ScreenReader, AMisspeltTooltipGivesWayToTheTablesName) {
+    auto& w = app.get<numerion::lpierwsze>();
+    open(u"lpierwsze");
+    EXPECT_EQ(name_of(w.rodzaj), "rodzaj wyniku");
+    EXPECT_EQ(w.rodzaj.ToolTipText(), u"todzaj wyniku") << "the tooltip itself stays as designed";
 }
 
 TEST_F(ScreenReader, TheGraphWindowIsReadableForEveryKindOfFunction) {
