@@ -7,6 +7,7 @@
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
 #include "text/liczby.h"
+#include "windows/nazwy_czytnika.h"
 #include "windows/okna.h"
 
 namespace numerion {
@@ -17,6 +18,7 @@ void prepare_qt() {
 }
 
 void start(platform::Application& app, platform::qt::View& view) {
+    app.set_reader_names(nazwy_czytnika());
     app.add<poczatek>().Show();
     app.add<pasek>();
     // Nothing else may stand between the start-up window and its first frame.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/reader_names.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -129,6 +130,10 @@ public:
     // ---- the view ----
     void set_observer(Observer* o) { observer_ = o; }
     Observer* observer() const { return observer_; }
+    // The table of what a screen reader calls the windows and controls; it
+    // must outlive the application.
+    void set_reader_names(const ReaderNames& names) { reader_names_ = &names; }
+    const ReaderNames& reader_names() const { return *reader_names_; }
 
 private:
     struct AskedLater {
@@ -157,6 +162,8 @@ private:
     std::vector<std::pair<Form*, unsigned>> deferred_;
     Menu* popup_ = nullptr;
     Observer* observer_ = nullptr;
+    static constexpr ReaderNames no_names_{};
+    const ReaderNames* reader_names_ = &no_names_;
     int depth_ = 0;
     int errors_ = 0;
     std::string last_error_;

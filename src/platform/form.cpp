@@ -272,15 +272,20 @@ void Form::tab_from(int at, bool backwards) {
     for (int step = 1; step <= n; ++step) {
         Control* c = controls_[static_cast<std::size_t>(((at + (backwards ? -step : step)) % n + n) % n)];
         if (!tab_stop(*c)) continue;
-        set_focus(c);
-        if (auto* box = dynamic_cast<EditBase*>(c)) box->user_tabbed_in();
-        // Tab onto a key presses nothing.
-        c->route_typing_here();
-        // A box Tab only passed keeps no claim on what is typed next.
-        if (Control* box = keypad_box(); box && box != c && c->types_nothing() && box->reachable())
-            box->route_typing_here();
+        user_focus(*c);
         return;
     }
+}
+
+void Form::user_focus(Control& c) {
+    if (!tab_stop(c) || app_.ended()) return;
+    set_focus(&c);
+    if (auto* box = dynamic_cast<EditBase*>(&c)) box->user_tabbed_in();
+    // Tab onto a key presses nothing.
+    c.route_typing_here();
+    // A box Tab only passed keeps no claim on what is typed next.
+    if (Control* box = keypad_box(); box && box != &c && c.types_nothing() && box->reachable())
+        box->route_typing_here();
 }
 
 void Form::user_tab(bool backwards) {

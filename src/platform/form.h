@@ -134,6 +134,9 @@ public:
     // Passing a box is not choosing it: onto a control that types nothing,
     // typing is routed to the keypad box chosen last, as a click there would.
     void user_tab(bool backwards);
+    // The keys moved to a Tab stop without a click, as Tab moves them (an
+    // assistive technology's focus request); anything else stays as it is.
+    void user_focus(Control& c);
     // A key down. While a key has the keys, Space and Enter press it and the
     // arrows choose within an option's group; in a window that Escape closes,
     // Escape presses its close key. The window sees none of these, nor the

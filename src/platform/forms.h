@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/lists.h"
 #include "platform/menu.h"
+#include "platform/reader_names.h"
 #include "platform/rich_text.h"
 #include "platform/round_frame.h"
 #include "platform/services.h"

@@ -1,4 +1,5 @@
 #include "windows/okna.h"
+#include "windows/nazwy_czytnika.h"
 
 #include "formula_editor/wzory.h"
 #include "graphs_units/jednostki.h"
@@ -16,6 +17,7 @@
 namespace numerion {
 
 void dodaj_okna(platform::Application& app) {
+    app.set_reader_names(nazwy_czytnika());
     app.add<procent_menu>();
     app.add<zmienne_menu>();
     app.add<glowne_menu>();

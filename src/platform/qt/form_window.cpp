@@ -14,6 +14,7 @@
 
 #include <sys/mman.h>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/input.h"
 #include "platform/qt/x11.h"
 
@@ -49,6 +50,7 @@ FormWindow::FormWindow(Form& form, const PicturePainter& pictures)
         setWindowIcon(QIcon(icon));
     }
     sync_all();
+    renew_accessible_interface(this);
 }
 
 ControlWidget* FormWindow::widget_of(const Control& c) const {
@@ -60,6 +62,11 @@ bool FormWindow::drawing_on_surface() const { return form_.surface_state().pictu
 
 // A control that draws nothing gets its widget only once a change makes it draw.
 void FormWindow::sync_control(Control& c) {
+    // A box named by the label beside it says what it holds now.
+    if (c.kind() == ControlKind::label)
+        for_each_named_by(c, [this](const Control& box) {
+            if (ControlWidget* w = widget_of(box)) w->refresh_name();
+        });
     if (ControlWidget* w = widget_of(c)) {
         w->sync();
         return;
@@ -121,8 +128,9 @@ void FormWindow::sync_form() {
     // the window manager gave it, and only the form is parked.
     const bool iconic = form_.design().taskbar_only && shown_;
     if (placed_ && !iconic && pos() != at) move(at);
-    const QString caption = QString::fromStdU16String(s.caption);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    // A screen reader reads the window's name; the title shows it too.
+    const QString title = window_name(form_);
+    if (windowTitle() != title) setWindowTitle(title);
     if (isEnabled() != s.enabled) setEnabled(s.enabled);
     const QRegion region = s.region ? QRegion(QRect(s.region->left, s.region->top, s.region->right - s.region->left,
                                                     s.region->bottom - s.region->top),

@@ -1,5 +1,6 @@
 #include "platform/qt/view.h"
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/input.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ FormWindow* form_window_of(QObject* o) {
 
 View::View(Application& app, PicturePainter pictures) : app_(app), pictures_(std::move(pictures)) {
     pin_font_families();
+    install_accessibility();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { run_timers(); });

@@ -1,7 +1,9 @@
 #include "platform/qt/widgets.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace platform::qt {
@@ -26,10 +28,18 @@ void ControlWidget::sync() {
     }
     if (all || p.enabled != shown_.enabled) w->setEnabled(p.enabled);
     if (all || p.tooltip != shown_.tooltip) w->setToolTip(QString::fromStdU16String(p.tooltip));
+    if (all || p.tooltip != shown_.tooltip || p.caption != shown_.caption || !(p.font == shown_.font)) refresh_name();
     sync_kind(p, shown_, all);
     if (all || p.visible != shown_.visible) w->setVisible(p.visible);
     shown_ = p;
     synced_ = true;
+}
+
+void ControlWidget::refresh_name() {
+    if (!control_.acts_as_key() && !control_.takes_focus()) return;
+    QWidget* w = widget();
+    const QString name = reader_name(control_);
+    if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
 bool draws_something(const Control& c, Colour form_back, bool drawing_below) {
@@ -40,7 +50,8 @@ bool draws_something(const Control& c, Colour form_back, bool drawing_below) {
     return !p.caption.empty() || !p.tooltip.empty() || own_colour;
 }
 
-ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
+namespace {
+ControlWidget* make_kind_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
     switch (c.kind()) {
     case ControlKind::label:
     case ControlKind::frame: return make_label_widget(c, parent);
@@ -57,6 +68,19 @@ ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePai
     case ControlKind::menu_item: return nullptr;
     }
     return nullptr;
+}
+}  // namespace
+
+ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
+    ControlWidget* w = make_kind_widget(c, parent, pictures);
+    if (w && (c.acts_as_key() || c.takes_focus())) {
+        renew_accessible_interface(w->widget());
+        // a list's text part too, which the list made while it was being built
+        if (c.kind() == ControlKind::combo_box)
+            for (QLineEdit* part : w->widget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+                renew_accessible_interface(part);
+    }
+    return w;
 }
 
 ControlWidget* control_widget_of(QObject* o) {

@@ -38,6 +38,9 @@ public:
     virtual std::optional<int> caret_by_lines(int /*key_code*/) { return std::nullopt; }
     // The frame the control stands in, whose inside clips it.
     void set_container(const Control* frame) { container_ = frame; }
+    // The name a screen reader reads for a control the user reaches, again
+    // (a label beside a box changed what the box holds).
+    void refresh_name();
 
 protected:
     // The kind's own part of the sync. `was` is what the widget shows of the

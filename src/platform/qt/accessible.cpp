@@ -1,0 +1,350 @@
+#include "platform/qt/accessible.h"
+
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/widget_kinds.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString from_view(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+
+bool is_box(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::text_box:
+    case ControlKind::rich_text_box:
+    case ControlKind::combo_box:
+    case ControlKind::list_box: return true;
+    default: return false;
+    }
+}
+
+// Words or digits say what a key does; so does one arithmetic sign, which a
+// screen reader speaks. A bare arrow, a cross or "<<" says nothing.
+bool says_something(const QString& caption) {
+    if (std::any_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isLetterOrNumber(); })) return true;
+    return caption.size() == 1 && QStringView(u"+-\u2212*/^\u221A=.,()!%").contains(caption.front());
+}
+
+// A table's name, with the caption of the label beside the box ("a=" gives "a").
+QString table_name(const Control& c, const ControlName& row) {
+    const QString name = from_view(row.name);
+    const Control* label = row.label.empty() ? nullptr : namesake_at_place_of(c, row.label);
+    if (!label) return name;
+    QString caption = shown(label->props()).simplified();
+    while (caption.endsWith(QLatin1Char('='))) caption.chop(1);
+    caption = caption.trimmed();
+    return caption.isEmpty() ? name : name + QLatin1Char(' ') + caption;
+}
+
+// The view's own interfaces carry this mark.
+class Own {
+public:
+    virtual ~Own() = default;
+};
+
+class WindowAccessible : public QAccessibleWidget, public Own {
+public:
+    explicit WindowAccessible(FormWindow* w) : QAccessibleWidget(w, QAccessible::Window), form_(w->form()) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? window_name(form_) : QAccessibleWidget::text(t);
+    }
+
+private:
+    const Form& form_;
+};
+
+// A control the user acts on: its name is the one the view gave the widget;
+// the keys come to it only through the model, as Tab brings them.
+class ControlAccessible : public QAccessibleWidget, public Own {
+public:
+    ControlAccessible(QWidget* w, Control& c, QAccessible::Role role) : QAccessibleWidget(w, role), control_(c) {}
+    void doAction(const QString& action) override {
+        if (action == setFocusAction()) control_.form().user_focus(control_);
+    }
+
+protected:
+    Control& control_;
+};
+
+// A key, or a label or picture that acts as one: pressed, it is clicked.
+class KeyAccessible : public ControlAccessible {
+public:
+    KeyAccessible(QWidget* w, Control& c) : ControlAccessible(w, c, QAccessible::Button) {}
+    QStringList actionNames() const override {
+        QStringList names;
+        if (control_.reachable()) names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) control_.user_click();
+        else ControlAccessible::doAction(action);
+    }
+};
+
+// An option is a radio button, checked as the model has it: Qt would call
+// it a check box, since the model and not Qt keeps its group, and Qt's toggle
+// would change only what it shows.
+class OptionAccessible : public ControlAccessible {
+public:
+    OptionAccessible(QWidget* w, OptionButton& c) : ControlAccessible(w, c, QAccessible::RadioButton), option_(c) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option_.value_state();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (control_.reachable()) names << toggleAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) option_.user_click();
+        else ControlAccessible::doAction(action);
+    }
+
+private:
+    OptionButton& option_;
+};
+
+// A box: text whose every character a screen reader can read, editable or,
+// for an output box, read-only. Edits come only from the keys through the
+// model, so no editing interface is offered; the caret and the selection
+// are the model's.
+class BoxAccessible : public ControlAccessible, public QAccessibleTextInterface {
+public:
+    // `named` carries the name: the box itself, or the list whose text it is.
+    BoxAccessible(QWidget* w, EditBase& box, QWidget* named)
+        : ControlAccessible(w, box, QAccessible::EditableText), box_(box), named_(named) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return named_->accessibleName();
+        if (t == QAccessible::Value) return all_text();
+        if (t == QAccessible::Description && named_ != widget()) return named_->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (box_.accepts_paste()) s.editable = true;
+        else s.readOnly = true;
+        s.multiLine = box_.kind() == ControlKind::rich_text_box;
+        return s;
+    }
+
+    // ---- the text, the caret and the selection ----
+    void selection(int index, int* start, int* end) const override {
+        const bool any = index == 0 && box_.sel_length_state() > 0;
+        *start = any ? box_.sel_start_state() : 0;
+        *end = any ? box_.sel_start_state() + box_.sel_length_state() : 0;
+    }
+    int selectionCount() const override { return box_.sel_length_state() > 0 ? 1 : 0; }
+    void addSelection(int start, int end) override { select(start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) select(box_.caret_state(), box_.caret_state());
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) select(start, end);
+    }
+    int cursorPosition() const override { return box_.caret_state(); }
+    void setCursorPosition(int position) override { select(position, position); }
+    QString text(int start, int end) const override {
+        const QString all = all_text();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(all_text().size()); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    // The text as the box shows it (signs of the symbol fonts mapped).
+    virtual QString all_text() const = 0;
+
+private:
+    // As a click that puts the caret there: the box gets the keys, typing
+    // goes where the caret is.
+    void select(int start, int end) {
+        box_.user_select(start, end - start);
+        box_.route_typing_here();
+    }
+    EditBase& box_;
+    QWidget* named_;
+};
+
+class LineAccessible : public BoxAccessible {
+public:
+    LineAccessible(QLineEdit* w, EditBase& box, QWidget* named) : BoxAccessible(w, box, named), edit_(w) {}
+    QRect characterRect(int offset) const override {
+        const QString t = edit_->text();
+        const QFontMetrics m(edit_->font());
+        const QRect field = edit_->contentsRect().marginsRemoved(edit_->textMargins());
+        const int x = field.left() + m.horizontalAdvance(t.left(offset));
+        const int w = offset < t.size() ? m.horizontalAdvance(t.at(offset)) : 1;
+        const QRect r(x, field.top() + (field.height() - m.height()) / 2, w, m.height());
+        return QRect(edit_->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit_->cursorPositionAt(edit_->mapFromGlobal(point));
+    }
+
+protected:
+    QString all_text() const override { return edit_->text(); }
+
+private:
+    QLineEdit* edit_;
+};
+
+class RichAccessible : public BoxAccessible {
+public:
+    RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
+    QRect characterRect(int offset) const override {
+        QTextCursor c(edit_->document());
+        c.setPosition(std::clamp(offset, 0, characterCount()));
+        QRect r = edit_->cursorRect(c);
+        const QString t = text(offset, offset + 1);
+        r.setWidth(t.isEmpty() ? 1 : QFontMetrics(c.charFormat().font()).horizontalAdvance(t));
+        return QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit_->cursorForPosition(edit_->viewport()->mapFromGlobal(point)).position();
+    }
+
+protected:
+    QString all_text() const override { return edit_->toPlainText(); }
+
+private:
+    QTextEdit* edit_;
+};
+
+// A list: a combo box named as the view names it (Qt would name it by its
+// text), its value its text, its children its items and its text part. Its
+// action opens the items as a click does; a pick from them reaches the model
+// as the user's pick.
+class ListAccessible : public ControlAccessible {
+public:
+    ListAccessible(QComboBox* w, Control& c) : ControlAccessible(w, c, QAccessible::ComboBox), list_(w) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? list_->lineEdit()->text() : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(list_->view());
+        return index == 1 ? QAccessible::queryAccessibleInterface(list_->lineEdit()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == list_->view()) return 0;
+        return child->object() == list_->lineEdit() ? 1 : -1;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (control_.reachable()) names << showMenuAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return ControlAccessible::doAction(action);
+        if (!control_.reachable()) return;
+        if (list_->view()->isVisible()) list_->hidePopup();
+        else list_->showPopup();
+    }
+
+private:
+    QComboBox* list_;
+};
+
+// The text part of a list: the list's own widget, when the object is one.
+ControlWidget* list_of_text_part(QObject* o) {
+    QObject* parent = o->parent();
+    auto* list = parent ? dynamic_cast<ControlWidget*>(parent) : nullptr;
+    return list && list->control().kind() == ControlKind::combo_box ? list : nullptr;
+}
+
+// The view's interface for an object; null leaves it to Qt (labels, lines,
+// frames, list boxes).
+QAccessibleInterface* own_interface(QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    if (auto* window = dynamic_cast<FormWindow*>(o)) return new WindowAccessible(window);
+    if (auto* cw = dynamic_cast<ControlWidget*>(o)) {
+        Control& c = cw->control();
+        QWidget* w = cw->widget();
+        switch (c.kind()) {
+        case ControlKind::option_button: return new OptionAccessible(w, static_cast<OptionButton&>(c));
+        case ControlKind::text_box:
+            return new LineAccessible(static_cast<QLineEdit*>(w), static_cast<EditBase&>(c), w);
+        case ControlKind::rich_text_box:
+            return new RichAccessible(static_cast<QTextEdit*>(w), static_cast<EditBase&>(c));
+        case ControlKind::combo_box: return new ListAccessible(static_cast<QComboBox*>(w), c);
+        case ControlKind::button:
+        case ControlKind::label:
+        case ControlKind::picture_box: return c.acts_as_key() ? new KeyAccessible(w, c) : nullptr;
+        default: return nullptr;
+        }
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(o))
+        if (ControlWidget* list = list_of_text_part(o))
+            return new LineAccessible(edit, static_cast<EditBase&>(list->control()), list->widget());
+    return nullptr;
+}
+
+QAccessibleInterface* factory(const QString&, QObject* o) { return own_interface(o); }
+
+}  // namespace
+
+void install_accessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void renew_accessible_interface(QObject* widget) {
+    // Only an active bridge asks for interfaces while widgets are built; the
+    // next question after this one gets the view's.
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<Own*>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+QString window_name(const Form& f) {
+    const std::u16string_view name = f.app().reader_names().window(f);
+    return from_view(name.empty() ? std::u16string_view(f.state().caption) : name);
+}
+
+QString reader_name(const Control& c) {
+    if (!is_box(c)) {
+        const QString caption = shown(c.props()).simplified();
+        if (says_something(caption)) return caption;
+    }
+    const ControlName* row = c.form().app().reader_names().control(c);
+    if (row && row->before_tooltip) return table_name(c, *row);
+    if (!c.props().tooltip.empty()) return from_view(c.props().tooltip);
+    return row ? table_name(c, *row) : QString();
+}
+
+void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f) {
+    for (const ControlName& row : label.form().app().reader_names().controls) {
+        if (row.label != label.name() || (!row.form.empty() && row.form != label.form().name())) continue;
+        if (const Control* box = namesake_at_place_of(label, row.control)) f(*box);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,42 @@
+#pragma once
+// What a screen reader calls the windows, and the controls whose design gives
+// them neither a caption in words nor a tooltip. The program hands the
+// application one table; the view reads it.
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+class Control;
+class Form;
+
+struct WindowName {
+    std::u16string_view form, name;
+};
+
+// A control's name; an empty form: the control of that name in any window.
+// With a label, the caption of the label at the same place of its array
+// follows the name ("współczynnik a1"), so the name says what the box holds
+// now; without a caption the name stands alone.
+// A tooltip a person would not understand (a misspelt word) is passed over
+// when the row says so.
+struct ControlName {
+    std::u16string_view form, control, name, label{};
+    bool before_tooltip = false;
+};
+
+struct ReaderNames {
+    std::span<const WindowName> windows;
+    std::span<const ControlName> controls;
+
+    // Empty when the table names no such window.
+    std::u16string_view window(const Form& f) const;
+    // The row of the control's own window before one for any window; null if none.
+    const ControlName* control(const Control& c) const;
+};
+
+// The control named `name` at the same place among its namesakes as `c`
+// among its own (the label beside a box of an array); null if none.
+const Control* namesake_at_place_of(const Control& c, std::u16string_view name);
+
+}  // namespace platform
