@@ -33,9 +33,19 @@ QTextCharFormat char_format(const Font& font) {
 
 // Characters whose look on a line depends on the paragraph round them: the
 // right-to-left letters and digits, the marks that embed or isolate a
-// direction, and (to be safe) everything outside the basic plane.
+// direction, and (to be safe) everything outside the basic plane. Also what
+// the document makes a block of its own (a paragraph break, a frame's mark),
+// which only the program writes: its blocks would not be ours.
 bool needs_context(QChar c) {
     if (c.isSurrogate()) return true;
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case QChar::ParagraphSeparator:
+    case 0xFDD0:  // a frame's start
+    case 0xFDD1: return true;  // and end
+    default: break;
+    }
     switch (c.direction()) {
     case QChar::DirR:
     case QChar::DirAL:

@@ -121,6 +121,8 @@ public:
         return at;
     }
 
+    const ChunkedParagraph& paragraph() const { return paragraph_; }
+
 protected:
     // The wheel scrolls by whole lines too.
     void wheelEvent(QWheelEvent* e) override {
@@ -655,5 +657,9 @@ private:
 }  // namespace
 
 ControlWidget* make_rich_widget(RichTextBox& c, QWidget* parent) { return new RichWidget(c, parent); }
+
+const ChunkedParagraph& paragraph_of(const QTextEdit& rich) {
+    return static_cast<const RichWidget&>(rich).paragraph();
+}
 
 }  // namespace platform::qt

@@ -252,6 +252,27 @@ TEST_F(LongParagraph, EditsAnywhereKeepTheLinesOfOneParagraph) {
     }
 }
 
+// A paragraph break the program writes into a box (the keys and a paste
+// write none) is the document's own: such a text stays in the blocks it makes,
+// and the caret and the text read from the box stay the model's.
+TEST_F(LongParagraph, ATextWithItsOwnParagraphBreaksStaysInTheirBlocks) {
+    for (const char16_t brk : {u'\n', u'\r', u'\u2029'}) {
+        RichTextBox& b = box(boxes[0]);
+        std::u16string text = repeated(u"12345+678*9-", 30000);
+        text[15000] = brk;
+        b.set_Text(text);
+        b.set_SelStart(static_cast<int>(text.size()));
+        view->sync();
+        b.set_SelText(u"7");
+        b.set_SelStart(20000);
+        view->sync();
+        SCOPED_TRACE(static_cast<int>(brk));
+        const QTextEdit& e = edit(b);
+        EXPECT_EQ(e.document()->characterCount(), static_cast<int>(b.text_state().size()) + 1);
+        EXPECT_EQ(e.textCursor().position(), 20000) << "the caret where the model has it";
+    }
+}
+
 // The box beside a QTextEdit that holds the one paragraph, as large as the
 // box's text area, scrolled alike: the same keys and clicks go to both.
 struct BesideOneParagraph : LongParagraph {
