@@ -16,6 +16,7 @@
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "repeated.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
 #include "shell/program.h"
@@ -267,8 +268,7 @@ TEST_F(ScreenReader, ActionsActThroughTheModel) {
 TEST_F(ScreenReader, ALongExpressionReadsAsItsTextCharacterByCharacter) {
     auto& p = app.get<numerion::program>();
     open(u"program");
-    std::u16string text;
-    while (text.size() < 30000) text += u"12345+678*9-";
+    const std::u16string text = repeated(u"12345+678*9-", 30000);
     p.Text1.set_Text(text);
     view->sync();
     QAccessibleTextInterface* reader = of(p.Text1)->textInterface();

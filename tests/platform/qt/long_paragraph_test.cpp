@@ -30,19 +30,13 @@
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "repeated.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
 
 namespace {
 
 using namespace platform;
-
-std::u16string repeated(std::u16string_view piece, std::size_t n) {
-    std::u16string s;
-    while (s.size() < n) s += piece;
-    s.resize(n);
-    return s;
-}
 
 struct Text {
     const char* what;
