@@ -13,6 +13,7 @@
 #include <QInputMethodQueryEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -411,6 +412,12 @@ Mouse move(QPoint at) { return {QEvent::MouseMove, at}; }
 Mouse twice(QPoint at) { return {QEvent::MouseButtonDblClick, at}; }
 
 TEST_F(BesideOneParagraph, TheMouseSelectsAcrossBoundariesAsInOneParagraph) {
+    // Every click here counts as quick enough for a double and a third click,
+    // however slowly a busy machine or a sanitizer runs the test.
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const int was = hints.mouseDoubleClickInterval();
+    hints.setMouseDoubleClickInterval(3600 * 1000);
+    const auto restore = qScopeGuard([&] { hints.setMouseDoubleClickInterval(was); });
     for (const BoxName& name : boxes)
         for (const Text& t : texts_for(name)) {
             show(name, t.text);
