@@ -132,7 +132,7 @@ private:
         at.setPosition(1);
         reference_.setFont(at.charFormat().font());
         reference_.setFixedSize(shown.viewport()->size());
-        reference_.setPlainText(shown.toPlainText());
+        reference_.setPlainText(QString::fromStdU16String(r.text_state()));
         QTextBlockFormat paragraph;
         paragraph.setAlignment(shown.document()->begin().blockFormat().alignment());
         QTextCursor(reference_.document()).mergeBlockFormat(paragraph);
@@ -203,6 +203,7 @@ private:
             started_ = Clock::now();
             cpu_at_start_ = cpu_at_drawing_ = thread_cpu_ms();
             drawn_ = 0;
+            cpu_at_first_poll_ = -1;
             watched_ = steps_[at_].act();
             last_poll_ = Clock::now();
             idle_since_ = last_poll_;
@@ -212,6 +213,8 @@ private:
 
     // The loop counts as idle while the polls come on time.
     void poll() {
+        // The edit's own work is over by the first poll: its posted events come first.
+        if (cpu_at_first_poll_ < 0) cpu_at_first_poll_ = thread_cpu_ms();
         watching_.read();
         const auto now = Clock::now();
         if (now - last_poll_ > std::chrono::milliseconds(20) || drawn_changed()) idle_since_ = now;
@@ -222,9 +225,12 @@ private:
         }
         const Step& s = steps_[at_];
         const auto drawing = frames_.all_drawing(watched_, std::chrono::milliseconds(0));
+        // An edit out of sight draws nothing: its CPU is what it took, its frame none (-1).
         if (!s.report.empty() && drawing)
             std::fprintf(out_, "%s %f %f\n", s.report.c_str(), cpu_at_drawing_ - cpu_at_start_,
                          ms_between(started_, drawing->complete));
+        else if (!s.report.empty())
+            std::fprintf(out_, "%s %f -1\n", s.report.c_str(), cpu_at_first_poll_ - cpu_at_start_);
         ++at_;
         next();
     }
@@ -249,7 +255,7 @@ private:
     std::size_t at_ = 0;
     xcb_window_t watched_ = 0;
     Clock::time_point started_, last_poll_, idle_since_;
-    double cpu_at_start_ = 0, cpu_at_drawing_ = 0;
+    double cpu_at_start_ = 0, cpu_at_drawing_ = 0, cpu_at_first_poll_ = -1;
     std::size_t drawn_ = 0;
 };
 
@@ -261,10 +267,12 @@ void typing(benchmark::State& state) {
     }
     if (lines.empty()) return state.SkipWithError("the probe reported nothing");
     auto value = [&](const std::string& who, const BoxCase& b, int n, const char* edit, std::size_t i) {
-        return median(column(lines[who + ":" + name(b) + ":" + std::to_string(n) + ":" + edit], i));
+        std::vector<double> v = column(lines[who + ":" + name(b) + ":" + std::to_string(n) + ":" + edit], i);
+        std::erase_if(v, [](double x) { return x < 0; });
+        return v.empty() ? NAN : median(v);
     };
     std::printf("\none edit in a long text: the thread's CPU and the time to the last drawing, ms, medians of %d;\n"
-                "plain: a QTextEdit with the same text, font and width wrapping anywhere\n",
+                "plain: a QTextEdit with the same text, font and width wrapping anywhere; frame nan: nothing drawn\n",
                 repetitions);
     std::printf("%-22s %-9s %7s %9s %9s %9s %9s %7s %7s\n", "box", "edit", "chars", "cpu", "frame", "plain cpu",
                 "plain frm", "x cpu", "x frame");

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -217,18 +218,19 @@ public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
     QRect characterRect(int offset) const override {
         QTextCursor c(edit_->document());
-        c.setPosition(std::clamp(offset, 0, characterCount()));
+        c.setPosition(paragraph_of(*edit_).caret_at(std::clamp(offset, 0, characterCount())));
         QRect r = edit_->cursorRect(c);
         const QString t = text(offset, offset + 1);
         r.setWidth(t.isEmpty() ? 1 : QFontMetrics(c.charFormat().font()).horizontalAdvance(t));
         return QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return edit_->cursorForPosition(edit_->viewport()->mapFromGlobal(point)).position();
+        return paragraph_of(*edit_).text_at(
+            edit_->cursorForPosition(edit_->viewport()->mapFromGlobal(point)).position());
     }
 
 protected:
-    QString all_text() const override { return edit_->toPlainText(); }
+    QString all_text() const override { return paragraph_of(*edit_).text(); }
 
 private:
     QTextEdit* edit_;

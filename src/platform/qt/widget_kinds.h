@@ -7,8 +7,11 @@
 #include "platform/qt/widgets.h"
 
 class QLineEdit;
+class QTextEdit;
 
 namespace platform::qt {
+
+class ChunkedParagraph;
 
 ControlWidget* make_label_widget(Control& c, QWidget* parent);
 ControlWidget* make_button_widget(Control& c, QWidget* parent);
@@ -30,6 +33,10 @@ void show_selection(QLineEdit& e, const EditBase& box);
 // A box takes the keys only when the model says so, and no edit reaches it but
 // through the model: no context menu, no drops.
 void leave_editing_to_the_model(QWidget& w);
+
+// The text a rich-text box widget shows, which its document may hold in
+// several blocks whose separators are none of its characters.
+const ChunkedParagraph& paragraph_of(const QTextEdit& rich);
 
 // The width a line edit's text has without scrolling: the field less the
 // edit's own margin of two pixels a side, and the caret.

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "graphs_units/wykresy.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "repeated.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
 #include "shell/program.h"
@@ -261,6 +263,30 @@ TEST_F(ScreenReader, ActionsActThroughTheModel) {
 
     act(p.Combo1, QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(qobject_cast<QComboBox*>(view->widget_of(p.Combo1))->view()->isVisible()) << "the list opens";
+}
+
+TEST_F(ScreenReader, ALongExpressionReadsAsItsTextCharacterByCharacter) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    const std::u16string text = repeated(u"12345+678*9-", 30000);
+    p.Text1.set_Text(text);
+    view->sync();
+    QAccessibleTextInterface* reader = of(p.Text1)->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->characterCount(), static_cast<int>(text.size()));
+    EXPECT_EQ(reader->text(0, -1), q(text)) << "no line of the box adds a character";
+    // Each character is read where the box shows the caret before it, and a
+    // pointer there finds it.
+    auto* box = qobject_cast<QTextEdit*>(view->widget_of(p.Text1));
+    ASSERT_NE(box, nullptr);
+    for (int k = 0; k < static_cast<int>(text.size()); k += 997) {
+        p.Text1.set_SelStart(k);
+        view->sync();
+        const QRect at = reader->characterRect(k);
+        ASSERT_FALSE(at.isEmpty()) << k;
+        EXPECT_EQ(at.topLeft(), box->viewport()->mapToGlobal(box->cursorRect().topLeft())) << k;
+        EXPECT_EQ(reader->offsetAtPoint(at.center() - QPoint(at.width() / 4, 0)), k) << k;
+    }
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ Shown shown_lines(QTextEdit& e) {
     return s;
 }
 
+// The characters of the text before a cursor: a long text shows in several
+// paragraphs, whose separators are none of its characters.
+int characters_before(const QTextCursor& c) { return c.position() - c.blockNumber(); }
+
 struct BoxesTest : ::testing::Test {
     FakeServices fakes;
     Application app{fakes.services()};
@@ -75,7 +79,7 @@ struct BoxesTest : ::testing::Test {
     void expect_caret_in_view(const char* after) {
         view.sync();
         QTextEdit& e = edit(w.Text1);
-        EXPECT_EQ(e.textCursor().position(), w.Text1.caret_state()) << after;
+        EXPECT_EQ(characters_before(e.textCursor()), w.Text1.caret_state()) << after;
         EXPECT_TRUE(e.viewport()->rect().contains(e.cursorRect())) << after;
         const Shown s = shown_lines(e);
         EXPECT_GE(s.whole, 1) << after;

@@ -16,19 +16,13 @@
 #include <vector>
 
 #include "platform/qt/view.h"
+#include "repeated.h"
 #include "text/liczby.h"
 #include "windows/okna.h"
 
 namespace {
 
 using namespace platform;
-
-std::u16string repeated(std::u16string_view piece, std::size_t n) {
-    std::u16string s;
-    while (s.size() < n) s += piece;
-    s.resize(n);
-    return s;
-}
 
 const std::u16string digits_and_operators = repeated(u"12345+678*9-", 600);
 const std::u16string with_brackets = repeated(u"(12+3)*SIN(45)-(7/8)^2+", 600);
