@@ -74,9 +74,13 @@ void Control::set_BackColor(Colour c) { touch(); p_.back_colour = c; changed(); 
 void Control::SetFocus() {
     touch();
     if (!takes_focus() || !reachable()) return;
+    chosen_for_the_keys();
+    route_typing_here();
+}
+
+void Control::chosen_for_the_keys() {
     owner_.set_focus(this);
     owner_.box_chosen(*this);
-    route_typing_here();
 }
 
 void Control::route_typing_here() {
@@ -99,10 +103,7 @@ bool Control::reachable() const { return owner_.reachable() && p_.visible && p_.
 
 void Control::user_click() {
     if (!reachable() || owner_.app().ended()) return;
-    if (takes_focus()) {
-        owner_.set_focus(this);
-        owner_.box_chosen(*this);
-    }
+    if (takes_focus()) chosen_for_the_keys();
     raise(Click);
 }
 
@@ -110,10 +111,7 @@ void Control::user_mouse(int phase, int button, int shift, double x, double y) {
     if (!reachable() || owner_.app().ended()) return;
     // A press puts the keys into the box it lands on, the text part of a list
     // included, whose click is its pick.
-    if (phase == 0 && takes_focus()) {
-        owner_.set_focus(this);
-        owner_.box_chosen(*this);
-    }
+    if (phase == 0 && takes_focus()) chosen_for_the_keys();
     Event<int, int, double, double>& e = phase == 0 ? MouseDown : phase == 1 ? MouseMove : MouseUp;
     raise(e, button, shift, x, y);
 }

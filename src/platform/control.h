@@ -91,6 +91,8 @@ public:
     // reaches it with Tab, and Space or Enter presses it; a click leaves the
     // keys where they are.
     bool acts_as_key() const;
+    // A box or a control acting as a key: one the keys can be on.
+    bool can_have_keys() const { return takes_focus() || acts_as_key(); }
     // What is typed while it has the keys is not its own: a key, an option, a
     // control acting as a key, and a box or list whose keys type nothing (an
     // output box, a chooser), which takes no paste either.
@@ -123,6 +125,9 @@ protected:
     Props p_;
 
 private:
+    // The user or the program gave this box the keys: it is the box typing goes to.
+    void chosen_for_the_keys();
+
     Form& owner_;
     const Design* design_;  // kept once for all controls designed alike
     ControlKind kind_;

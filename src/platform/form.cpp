@@ -255,7 +255,7 @@ bool Form::covered(const Control& c) const {
 }
 
 bool Form::tab_stop(const Control& c) const {
-    if (&c.form() != this || !c.reachable() || !(c.takes_focus() || c.acts_as_key()) || covered(c)) return false;
+    if (&c.form() != this || !c.reachable() || !c.can_have_keys() || covered(c)) return false;
     if (!is_option(c) || chosen(c)) return true;
     // Tab stops on the chosen option of a group; with none chosen, on its first.
     const Control* first = nullptr;
@@ -305,7 +305,7 @@ void Form::focus_moves_on_from(const Control& c) {
 }
 
 Control* Form::first_to_focus() const {
-    if (Control* c = named(design_.first_focus); c && c->reachable() && (c->takes_focus() || c->acts_as_key()))
+    if (Control* c = named(design_.first_focus); c && c->reachable() && c->can_have_keys())
         return c;
     for (Control* c : controls_)
         if (tab_stop(*c)) return c;

@@ -36,7 +36,7 @@ void ControlWidget::sync() {
 }
 
 void ControlWidget::refresh_name() {
-    if (!control_.acts_as_key() && !control_.takes_focus()) return;
+    if (!control_.can_have_keys()) return;
     QWidget* w = widget();
     const QString name = reader_name(control_);
     if (w->accessibleName() != name) w->setAccessibleName(name);
@@ -73,7 +73,7 @@ ControlWidget* make_kind_widget(Control& c, QWidget* parent, const PicturePainte
 
 ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
     ControlWidget* w = make_kind_widget(c, parent, pictures);
-    if (w && (c.acts_as_key() || c.takes_focus())) {
+    if (w && c.can_have_keys()) {
         renew_accessible_interface(w->widget());
         // a list's text part too, which the list made while it was being built
         if (c.kind() == ControlKind::combo_box)
