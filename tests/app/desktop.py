@@ -1,0 +1,213 @@
+"""A desktop of a test's own, where the program meets a screen reader: an Xvfb
+that chooses its own display number, a private session bus (dbus-run-session)
+with the desktop's accessibility bus switched on, optionally openbox, and a
+home with settings and runtime folders of its own, so nothing of the machine's
+user is read or written.
+
+A test script calls `run(inside, ...)`: outside, it makes the home and the
+display and runs the script again inside the session bus; inside, it calls
+`inside(args, home)`. Every wait is for a state, with a deadline; nothing
+sleeps a fixed time.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+DEADLINE_S = 60  # a sanitized build on a loaded machine
+
+failures = []
+# What a failure shows besides its message: the program's state and output.
+on_failure = []
+
+
+def fail(message):
+    print("FAIL:", message, flush=True)
+    for show in on_failure:
+        show()
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        print("FAIL:", message, flush=True)
+        failures.append(message)
+    return condition
+
+
+def check_failures():
+    if failures:
+        fail("; ".join(failures))
+
+
+def wait_for(what, probe, deadline_s=DEADLINE_S):
+    """Polls `probe` until it returns something true; fails with `what`."""
+    end = time.monotonic() + deadline_s
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as e:  # the tree changes under a client while a window appears
+            last_error = e
+        time.sleep(0.05)
+    fail(f"timed out waiting for {what}" + (f" (last error: {last_error})" if last_error else ""))
+
+
+# ---- outside: the home, the display, the session bus ----
+
+def start_display():
+    """An X server on a display number it chooses itself, so that test
+    programs starting side by side never take the same one."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        fail("Xvfb did not start")
+    return server, ":" + number
+
+
+def run(inside, usage, nargs):
+    """The script's main: `script ARGS...` runs `inside(ARGS, home)` in a
+    desktop of its own and exits with its status."""
+    if len(sys.argv) >= 2 and sys.argv[1] == "--inside":
+        sys.exit(inside(sys.argv[2:-1], sys.argv[-1]))
+    if len(sys.argv) != 1 + nargs:
+        print(usage)
+        sys.exit(2)
+    sys.exit(_outside(sys.argv[1:]))
+
+
+def _outside(args):
+    home = tempfile.mkdtemp(prefix="numerion-a11y-")
+    server, display = start_display()
+    try:
+        env = dict(os.environ)
+        env["DISPLAY"] = display
+        env["HOME"] = home
+        for var, sub in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                         ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
+            path = os.path.join(home, sub)
+            os.makedirs(path, mode=0o700)
+            env[var] = path
+        for var in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                    "XDG_CONFIG_DIRS", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "SPEECHD_ADDRESS"):
+            env.pop(var, None)
+        script = os.path.abspath(sys.argv[0])
+        run = subprocess.run(["dbus-run-session", "--", sys.executable, script, "--inside", *args, home], env=env)
+        return run.returncode
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+# ---- inside: the accessibility bus, the window manager, the program ----
+
+def a11y_status(*args):
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           *args], capture_output=True, text=True)
+
+
+def enable_accessibility():
+    """As a desktop does when a screen reader runs: the bus launcher is started
+    on the session bus and says accessibility is on, which the toolkits read."""
+    a11y_status("org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                "variant:boolean:true")
+    wait_for("the accessibility bus to say it is enabled",
+             lambda: "boolean true" in a11y_status("org.freedesktop.DBus.Properties.Get", "string:org.a11y.Status",
+                                                   "string:IsEnabled").stdout)
+
+
+def start_window_manager(home):
+    """openbox on the test's display, once it manages the screen."""
+    log = open(os.path.join(home, "openbox.log"), "w")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT)
+
+    def managing():
+        if wm.poll() is not None:
+            fail(f"openbox ended with {wm.returncode}")
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+        return "window id" in out
+
+    wait_for("openbox to manage the screen", managing)
+    return wm
+
+
+def stop(process, name):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        print(f"{name} did not end; killed", flush=True)
+        process.kill()
+        process.wait()
+
+
+def descendants(acc):
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def type_keys(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+
+class Program:
+    """The program, started in a working folder of the home, its output kept
+    for a failure's report."""
+
+    def __init__(self, executable, home):
+        import pyatspi
+        self.pyatspi = pyatspi
+        work = os.path.join(home, "work")
+        os.makedirs(work, exist_ok=True)
+        self.log = open(os.path.join(home, "numerion.log"), "w")
+        self.process = subprocess.Popen([executable], cwd=work, stdout=self.log, stderr=subprocess.STDOUT)
+        on_failure.append(self.show)
+
+    def show(self):
+        print("the program:", "running" if self.process.poll() is None else f"ended with {self.process.returncode}")
+        self.log.flush()
+        with open(self.log.name) as f:
+            print(f.read()[-4000:], flush=True)
+
+    def application(self):
+        """The program on the accessibility bus, once it is there."""
+        def find():
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            return None
+        return wait_for("the program on the accessibility bus", find)
+
+    def window(self, name):
+        """The program's window of that name, shown."""
+        app = self.application()
+
+        def shown():
+            for i in range(app.childCount):
+                w = app.getChildAtIndex(i)
+                if w is not None and w.name == name and w.getState().contains(self.pyatspi.STATE_SHOWING):
+                    return w
+            return None
+        return wait_for(f"the window {name!r} on the screen", shown)
+
+    def end(self):
+        stop(self.process, "the program")
+        self.log.close()
