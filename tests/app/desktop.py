@@ -1,8 +1,8 @@
 """A desktop of a test's own, where the program meets a screen reader: an Xvfb
 that chooses its own display number, a private session bus (dbus-run-session)
-with the desktop's accessibility bus switched on, optionally openbox, and a
-home with settings and runtime folders of its own, so nothing of the machine's
-user is read or written.
+with the desktop's accessibility bus switched on, optionally openbox and the
+distribution's screen reader Orca, and a home with settings and runtime
+folders of its own, so nothing of the machine's user is read or written.
 
 A test script calls `run(inside, ...)`: outside, it makes the home and the
 display and runs the script again inside the session bus; inside, it calls
@@ -10,6 +10,7 @@ display and runs the script again inside the session bus; inside, it calls
 sleeps a fixed time.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -211,3 +212,96 @@ class Program:
     def end(self):
         stop(self.process, "the program")
         self.log.close()
+
+
+# ---- the screen reader ----
+
+SAID = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?$", re.M)
+
+
+class Orca:
+    """The distribution's screen reader, with its settings in the home and
+    every sentence it says written to its debug file (also with no sound
+    device). Started afresh when it gives up a slow start."""
+
+    READY = "registering keystroke listener"
+    GAVE_UP = "TIMEOUT"
+
+    def __init__(self, home):
+        self.home = home
+        self.prefs = os.path.join(home, "orca")
+        os.makedirs(self.prefs, exist_ok=True)
+        # Orca writes its debug file in blocks; its own customizations, read
+        # from the settings folder at start, make it write line by line, and
+        # give a loaded machine more time before Orca calls itself hung.
+        with open(os.path.join(self.prefs, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug, orca.settings\n"
+                    "orca.settings.timeoutTime = 60\n"
+                    "if orca.debug.debugFile:\n"
+                    "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        # Orca will not start beside another Orca of the same user, even one
+        # in another session bus: tests side by side each have their own.
+        shim = os.path.join(home, "orca-bin")
+        os.makedirs(shim, exist_ok=True)
+        with open(os.path.join(shim, "pgrep"), "w") as f:
+            f.write("#!/bin/sh\n# no other Orca in this session\nexit 1\n")
+        os.chmod(os.path.join(shim, "pgrep"), 0o755)
+        self.env = dict(os.environ, PATH=shim + os.pathsep + os.environ["PATH"])
+        self.process = None
+        self.starts = 0
+        on_failure.append(self.show)
+
+    def start(self):
+        """Starts Orca and waits until it listens to the keys."""
+        for attempt in range(3):
+            self.starts += 1
+            self.debug = os.path.join(self.home, f"orca-{self.starts}.log")
+            self.out = open(os.path.join(self.home, f"orca-{self.starts}.out"), "w")
+            self.process = subprocess.Popen(["orca", "-u", self.prefs, f"--debug-file={self.debug}"],
+                                            stdout=self.out, stderr=subprocess.STDOUT, env=self.env)
+            state = wait_for("Orca to listen to the keys or give up", self._started)
+            if state == "ready":
+                return
+            print(f"Orca gave up its start ({state}); starting it again", flush=True)
+            stop(self.process, "Orca")
+        fail("Orca did not start in three attempts")
+
+    def _started(self):
+        text = self._text()
+        if self.GAVE_UP in text:
+            return "timeout"
+        if self.process.poll() is not None:
+            return f"ended with {self.process.returncode}"
+        return "ready" if self.READY in text else None
+
+    def _text(self):
+        try:
+            with open(self.debug, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def said(self):
+        """Every sentence said so far, in order."""
+        return [m.group(1) for m in SAID.finditer(self._text())]
+
+    def mark(self):
+        return len(self.said())
+
+    def wait_said(self, what, test, since):
+        """The sentences said after `since` once one of them passes `test`."""
+        def look():
+            if self.GAVE_UP in self._text():
+                fail("Orca gave up (TIMEOUT) while the test ran")
+            new = self.said()[since:]
+            return new if any(test(s) for s in new) else None
+        return wait_for(what, look)
+
+    def show(self):
+        if self.process is None:
+            return
+        print("Orca:", "running" if self.process.poll() is None else f"ended with {self.process.returncode}")
+        print("what Orca said:", self.said()[-30:], flush=True)
+
+    def end(self):
+        stop(self.process, "Orca")

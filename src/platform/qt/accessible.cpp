@@ -11,6 +11,7 @@
 
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/reader_events.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace platform::qt {
@@ -133,7 +134,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return named_->accessibleName();
-        if (t == QAccessible::Value) return all_text();
+        if (t == QAccessible::Value) return read_text();
         if (t == QAccessible::Description && named_ != widget()) return named_->toolTip();
         return QAccessibleWidget::text(t);
     }
@@ -162,12 +163,12 @@ public:
     int cursorPosition() const override { return box_.caret_state(); }
     void setCursorPosition(int position) override { select(position, position); }
     QString text(int start, int end) const override {
-        const QString all = all_text();
+        const QString all = read_text();
         if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
         start = std::clamp(start, 0, end);
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(all_text().size()); }
+    int characterCount() const override { return static_cast<int>(read_text().size()); }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -180,6 +181,11 @@ protected:
     virtual QString all_text() const = 0;
 
 private:
+    // A result box that holds nothing reads the error its window shows.
+    QString read_text() const {
+        QString text = all_text();
+        return text.isEmpty() ? message_read_from(box_) : text;
+    }
     // As a click that puts the caret there: the box gets the keys, typing
     // goes where the caret is.
     void select(int start, int end) {
@@ -218,7 +224,7 @@ public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
     QRect characterRect(int offset) const override {
         QTextCursor c(edit_->document());
-        c.setPosition(paragraph_of(*edit_).caret_at(std::clamp(offset, 0, characterCount())));
+        c.setPosition(paragraph_of(*edit_).caret_at(std::clamp(offset, 0, static_cast<int>(all_text().size()))));
         QRect r = edit_->cursorRect(c);
         const QString t = text(offset, offset + 1);
         r.setWidth(t.isEmpty() ? 1 : QFontMetrics(c.charFormat().font()).horizontalAdvance(t));
