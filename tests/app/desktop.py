@@ -252,26 +252,32 @@ class Orca:
         on_failure.append(self.show)
 
     def start(self):
-        """Starts Orca and waits until it listens to the keys."""
+        """Starts Orca and waits until it listens to the keys; starts it again
+        when it gives up, ends, or takes longer than the deadline."""
         for attempt in range(3):
             self.starts += 1
             self.debug = os.path.join(self.home, f"orca-{self.starts}.log")
             self.out = open(os.path.join(self.home, f"orca-{self.starts}.out"), "w")
             self.process = subprocess.Popen(["orca", "-u", self.prefs, f"--debug-file={self.debug}"],
                                             stdout=self.out, stderr=subprocess.STDOUT, env=self.env)
-            state = wait_for("Orca to listen to the keys or give up", self._started)
+            end = time.monotonic() + DEADLINE_S
+            state = None
+            while state is None:
+                state = self._started() or ("no keystroke listener in time" if time.monotonic() > end else None)
+                time.sleep(0.05)
             if state == "ready":
                 return
-            print(f"Orca gave up its start ({state}); starting it again", flush=True)
+            print(f"Orca's start failed ({state}); starting it again", flush=True)
             stop(self.process, "Orca")
+            self.out.close()
         fail("Orca did not start in three attempts")
 
     def _started(self):
         text = self._text()
         if self.GAVE_UP in text:
-            return "timeout"
+            return "it gave up: TIMEOUT"
         if self.process.poll() is not None:
-            return f"ended with {self.process.returncode}"
+            return f"it ended with {self.process.returncode}"
         return "ready" if self.READY in text else None
 
     def _text(self):
@@ -305,3 +311,5 @@ class Orca:
 
     def end(self):
         stop(self.process, "Orca")
+        if self.process is not None:
+            self.out.close()

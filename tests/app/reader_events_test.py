@@ -83,7 +83,14 @@ def inside(args, home):
                     return w
             return None
 
-        wait_for("the main window on the screen", main_shown)
+        main = wait_for("the main window on the screen", main_shown)
+
+        def main_has_the_keys():
+            pump()
+            return main.getState().contains(pyatspi.STATE_ACTIVE) and any(
+                c.getState().contains(pyatspi.STATE_FOCUSED) for c in desktop.descendants(main))
+
+        wait_for("the main window to be active with the keys in a box", main_has_the_keys)
         wait_for("the first idle second after the main window showed", lambda: quiet_since(0))
         start = program_events(events)
         print(f"start: {len(start)} events: {summary(start)}", flush=True)
