@@ -9,6 +9,7 @@ with the keys alone (xdotool) and never moves them to hear an answer:
   error it stands for;
 - the GCD window (F2): the error for two zeros, read again from the result box,
   then 12 and 18 and Enter says 6;
+- the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
 - the small calculator: 2+3*4 and Enter says 14, 2**3 and Enter its "BŁĄD".
 
     speech_test.py NUMERION_EXECUTABLE
@@ -109,17 +110,37 @@ def inside(args, home):
         hear(["Return"], "Orca to say the GCD of 12 and 18", lambda s: f"{result_name}: 6" in s)
         desktop.check_failures()
 
-        # ---- the small calculator, from the main window's side key ----
+        def press(window, name):
+            """Presses the key of that name through its action, as a screen reader does."""
+            key = next((c for c in desktop.descendants(window) if c.name == name), None)
+            if key is None:
+                fail(f"no key {name!r} in {window.name!r}")
+            action = key.queryAction()
+            action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+        # ---- the graph window, opened beside the main window ----
         mark = orca.mark()
         desktop.type_keys("F1")
         main = program.window(MAIN)
         orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
-        side = next((c for c in desktop.descendants(main) if c.name == "zmniejszenie"), None)
-        if side is None:
-            fail("no side key 'zmniejszenie' in the main window")
         mark = orca.mark()
-        action = side.queryAction()
-        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        press(main, "wykresy funkcji")
+        graphs = program.window("Wykresy funkcji")
+        orca.wait_said("Orca to say the graph window and the box with the keys",
+                       lambda s: "współczynnik przy x" in s, mark)
+        hear(["2", "Tab"], "Orca to say the box Tab gives the keys to", lambda s: "wyraz wolny" in s)
+        hear(["minus", "4", "Return"], "Orca to say the zero of 2x-4, drawn by Enter",
+             lambda s: "miejsce zerowe x1: 2" in s)
+        tab_says_the_control(graphs)
+        desktop.check_failures()
+
+        # ---- the small calculator, from the main window's side key ----
+        mark = orca.mark()
+        press(graphs, "koniec")  # closes the graph window alone
+        main = program.window(MAIN)
+        orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
+        mark = orca.mark()
+        press(main, "zmniejszenie")
         small = program.window("Mały kalkulator")
         orca.wait_said("Orca to say the small calculator", lambda s: "Mały kalkulator" in s, mark)
         box = wait_for("the small calculator's expression to have the keys", lambda: focused_in(small))

@@ -29,6 +29,9 @@ void pass_on(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&only_what_is_shown);
 }
 
+// The control a screen reader last heard take the keys.
+QPointer<QWidget> keys_heard;
+
 // The window is on the screen: its native window is mapped. While a window
 // is shown, Qt shows its controls before it maps the window, and while it is
 // hidden, unmaps the window first.
@@ -51,14 +54,25 @@ bool heard(const QAccessibleEvent& event) {
     }
     if (!on_screen(*window)) return false;
     // A control hidden on a shown window says so; one that is hidden says nothing else.
-    return event.type() == QAccessible::ObjectHide || w->isVisible();
+    if (event.type() == QAccessible::ObjectHide) return true;
+    if (!w->isVisible()) return false;
+    // A box shows a caret only once a screen reader heard that it has the
+    // keys: it takes a caret that moves for the keys moving there, and would
+    // then say nothing of the box when they come (a box moves its caret as it
+    // takes the keys, before Qt says it has them).
+    if (event.type() == QAccessible::TextCaretMoved)
+        return w->hasFocus() && keys_heard && (keys_heard == w || keys_heard->isAncestorOf(w) || w->isAncestorOf(keys_heard));
+    return true;
 }
 
 void only_what_is_shown(QAccessibleEvent* event) {
     // Qt has already brought its table of a list's items up to date, and the
     // desktop's bridge passes nothing of this one on.
     if (event->type() == QAccessible::TableModelChanged) return;
-    if (heard(*event)) pass_on(event);
+    if (!heard(*event)) return;
+    if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
+        keys_heard = static_cast<QWidget*>(event->object());
+    pass_on(event);
 }
 
 // ---- answers ----
@@ -138,9 +152,12 @@ QString message_read_from(const Control& box) {
 }
 
 SpokenAnswers::SpokenAnswers(const Form& form) {
-    const ReaderNames& names = form.app().reader_names();
-    for (const Control* c : form.controls())
-        if (names.answer(*c)) answers_.push_back({c, {}});
+    for (const AnswerName& row : form.app().reader_names().answers) {
+        if (row.form != form.name()) continue;
+        const auto& controls = form.controls();
+        auto c = std::find_if(controls.begin(), controls.end(), [&](const Control* c) { return c->name() == row.control; });
+        if (c != controls.end()) answers_.push_back({*c, {}});
+    }
 }
 
 void SpokenAnswers::note_all(const WidgetOf& widget_of) {
