@@ -60,12 +60,14 @@ def wait_for(what, probe, deadline_s=DEADLINE_S):
 
 # ---- outside: the home, the display, the session bus ----
 
-def start_display():
+def start_display(log):
     """An X server on a display number it chooses itself, so that test
-    programs starting side by side never take the same one."""
+    programs starting side by side never take the same one. It never resets:
+    a server resets as its last client leaves (the accessibility bus's
+    launcher, for one), and refuses whoever connects meanwhile."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stdout=log, stderr=subprocess.STDOUT)
     os.close(write)
     with os.fdopen(read) as f:
         number = f.readline().strip()
@@ -88,7 +90,8 @@ def run(inside, usage, nargs):
 
 def _outside(args):
     home = tempfile.mkdtemp(prefix="numerion-a11y-")
-    server, display = start_display()
+    xlog = open(os.path.join(home, "xvfb.log"), "w")
+    server, display = start_display(xlog)
     try:
         env = dict(os.environ)
         env["DISPLAY"] = display
@@ -103,10 +106,16 @@ def _outside(args):
             env.pop(var, None)
         script = os.path.abspath(sys.argv[0])
         run = subprocess.run(["dbus-run-session", "--", sys.executable, script, "--inside", *args, home], env=env)
+        if run.returncode != 0:
+            xlog.flush()
+            state = "running" if server.poll() is None else f"ended with {server.returncode}"
+            with open(xlog.name) as f:
+                print(f"the X server on {display}: {state}; it wrote: {f.read()[-2000:]!r}", flush=True)
         return run.returncode
     finally:
         server.terminate()
         server.wait()
+        xlog.close()
         shutil.rmtree(home, ignore_errors=True)
 
 
