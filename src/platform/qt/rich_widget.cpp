@@ -308,10 +308,10 @@ protected:
             horizontalScrollBar()->triggerAction(pos.x() < visible.center().x() ? QAbstractSlider::SliderSingleStepSub
                                                                                  : QAbstractSlider::SliderSingleStepAdd);
     }
-    // The selection as a drag or the desktop's selection carries it: the text
-    // with its formats, as one paragraph.
+    // The selection as a drag or the desktop's selection carries it: as text,
+    // the box's own, as a copy gives it (a letter that a sign font shows as
+    // another, as it was typed); with its formats, as one paragraph shows it.
     QMimeData* createMimeDataFromSelection() const override {
-        if (!paragraph_.chunked()) return QTextEdit::createMimeDataFromSelection();
         QTextDocument one;
         one.setDefaultFont(document()->defaultFont());
         QTextCursor c(&one);
@@ -327,7 +327,7 @@ protected:
         c.select(QTextCursor::Document);
         const QTextDocumentFragment fragment(c);
         auto* data = new QMimeData;
-        data->setText(fragment.toPlainText());
+        data->setText(QString::fromStdU16String(box_.selected_text_state()));
         data->setData(QStringLiteral("text/html"), fragment.toHtml().toUtf8());
         if (QTextDocumentWriter::supportedDocumentFormats().contains("ODF")) {
             QBuffer odf;

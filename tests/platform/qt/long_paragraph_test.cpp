@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QInputMethodQueryEvent>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -621,6 +623,56 @@ TEST_F(BesideOneParagraph, AScreenReadersCharacterAtAPointIsTheOneAClickPutsTheC
                 }
             }
         }
+}
+
+// A drag carries the box's text as a copy gives it: the letters a sign font
+// shows as others as they were typed, and no separator of the blocks.
+TEST_F(BesideOneParagraph, ADragCarriesTheBoxsText) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int from, to;  // from the second block's start, or the text's when it has one block
+    };
+    const Case cases[] = {
+        {"digits and operators across a block boundary", expressions[0].text, -40, 40},
+        {"functions and PI across a block boundary", expressions[1].text, -40, 40},
+        {"a function and PI", u"2*SIN(PI/2)+ATAN(PI)", 2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(boxes[0], c.text);
+        const int origin = shown().document()->blockCount() > 1 ? boundary(0) : 0;
+        const int from = origin + c.from, to = origin + c.to;
+        select(from, to);
+        // A press on the selection, and a move further than a drag's distance.
+        const QTextLine on = line(line_of((from + to) / 2));
+        const QPoint p(static_cast<int>(on.cursorToX((from + to) / 2)) + 2,
+                       static_cast<int>(on.y() + on.height() / 2) - shown().verticalScrollBar()->value());
+        QWidget& area = *shown().viewport();
+        QString carried;
+        bool dragged = false;
+        auto look = [&] {
+            const auto drags = area.findChildren<QDrag*>();
+            if (!drags.isEmpty() && !dragged) {
+                dragged = true;
+                carried = drags.last()->mimeData()->text();
+            }
+        };
+        // A platform whose drag waits for the drop: seen while it waits, then given up.
+        QTimer::singleShot(0, [&] {
+            look();
+            QDrag::cancel();
+        });
+        ASSERT_TRUE(area.findChildren<QDrag*>().isEmpty());
+        send(area, press(p));
+        send(area, move(p + QPoint(QApplication::startDragDistance() * 2, 0)));
+        look();
+        ASSERT_TRUE(dragged) << "the move drags the selection";
+        EXPECT_EQ(carried, QString::fromStdU16String(b->text_state().substr(static_cast<std::size_t>(from),
+                                                                            static_cast<std::size_t>(to - from))));
+        send(area, release(p));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
