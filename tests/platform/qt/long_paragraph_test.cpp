@@ -250,6 +250,27 @@ TEST_F(LongParagraph, EditsAnywhereKeepTheLinesOfOneParagraph) {
     }
 }
 
+// A block whose text is deleted goes with it, the first as well as any
+// other: an empty block would show an empty line the text does not have.
+TEST_F(LongParagraph, ABlockWhoseTextIsDeletedGoes) {
+    for (const int k : {0, 1}) {
+        RichTextBox& b = box(boxes[0]);
+        b.set_Text(expressions[0].text);
+        view->sync();
+        const std::vector<int> at = boundaries(edit(b));
+        ASSERT_GE(at.size(), 3u);
+        const int from = k == 0 ? 0 : at[0], to = at[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(::testing::Message() << "the text of block " << k << ", " << from << ".." << to);
+        b.set_SelStart(from);
+        b.set_SelLength(to - from);
+        b.set_SelText(u"");
+        view->sync();
+        for (QTextBlock block = edit(b).document()->begin(); block.isValid(); block = block.next())
+            EXPECT_GT(block.length(), 1) << "block " << block.blockNumber() << " is empty";
+        expect_one_paragraph(b);
+    }
+}
+
 // A paragraph break the program writes into a box (the keys and a paste
 // write none) is the document's own: such a text stays in the blocks it makes,
 // and the caret and the text read from the box stay the model's.
