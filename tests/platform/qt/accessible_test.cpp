@@ -18,6 +18,7 @@
 #include <string>
 
 #include "graphs_units/wykresy.h"
+#include "formula_editor/wzory.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 #include "platform/qt/widgets.h"
@@ -405,6 +406,65 @@ TEST_F(ScreenReader, TheHistorysHiddenTextReadsAsNothing) {
     EXPECT_EQ(p.Text1.text_state(), u"2+3") << "the entry picked shows in the expression";
     EXPECT_EQ(of(p.wzory1)->text(QAccessible::Value), QStringLiteral("wybierz wzór")) << "a text that shows is read";
     EXPECT_EQ(of(p.wzory1)->childCount(), 2);
+}
+
+// An option's Press, the action most readers and switch devices send,
+// chooses it as its Toggle does, in the model.
+TEST_F(ScreenReader, AnOptionsPressAndToggleChooseIt) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    const struct {
+        const OptionButton& option;
+        QString action;
+    } cases[] = {
+        {p.o2, QAccessibleActionInterface::pressAction()},
+        {p.o3, QAccessibleActionInterface::toggleAction()},
+        {p.o1, QAccessibleActionInterface::pressAction()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action.toStdString() + " " + QString::fromStdU16String(c.option.name()).toStdString());
+        QAccessibleActionInterface* actions = of(c.option)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(c.action));
+        actions->doAction(c.action);
+        view->sync();
+        for (const OptionButton* o : {&p.o1, &p.o2, &p.o3}) {
+            EXPECT_EQ(o->value_state(), o == &c.option) << QString::fromStdU16String(o->name()).toStdString();
+            EXPECT_EQ(of(*o)->state().checked, o == &c.option);
+        }
+    }
+}
+
+// A caret or a selection a screen reader sets in a keypad box chooses that
+// box, as a click there does: what is typed while a key has the keys lands
+// in it. In the formula editor, the name box after the formula box.
+TEST_F(ScreenReader, ACaretOrSelectionSetByAReaderChoosesTheBox) {
+    auto& w = app.get<numerion::wzory>();
+    open(u"wzory");
+    const struct {
+        const char* how;
+        bool select;
+    } cases[] = {{"the caret", false}, {"a selection", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        w.Text1.set_Text(u"12");
+        w.Text2.set_Text(u"pole");
+        w.Text1.user_click();  // the formula box chosen first
+        view->sync();
+        QAccessibleTextInterface* name_box = of(w.Text2)->textInterface();
+        ASSERT_NE(name_box, nullptr);
+        if (c.select) name_box->setSelection(0, 4, 4);
+        else name_box->setCursorPosition(4);
+        view->sync();
+        EXPECT_EQ(w.focused(), &w.Text2);
+        w.user_tab(false);  // on to a key
+        ASSERT_NE(w.focused(), nullptr);
+        ASSERT_TRUE(w.focused()->types_nothing()) << "a key has the keys";
+        w.user_type(w.focused(), u'x');
+        view->sync();
+        EXPECT_EQ(w.Text2.text_state(), u"polex");
+        EXPECT_EQ(w.Text1.text_state(), u"12");
+    }
 }
 
 // An option chosen through its accessible action is chosen in the model, so
