@@ -80,14 +80,14 @@ bool is_option(const Control& c) { return c.kind() == ControlKind::option_button
 bool chosen(const Control& option) { return static_cast<const OptionButton&>(option).value_state(); }
 bool same_group(const Control& a, const Control& b) { return is_option(b) && b.design().group == a.design().group; }
 
-bool inside(const Props& a, const Props& b) {
+bool inside(const Area& a, const Props& b) {
     return a.left >= b.left && a.top >= b.top && a.left + a.width <= b.left + b.width &&
            a.top + a.height <= b.top + b.height;
 }
 
 // Whether any of the rectangle shows inside the ellipse: scaled to the unit
 // circle, the rectangle's point nearest the centre lies within it.
-bool meets(const Props& r, const Ellipse& e) {
+bool meets(const Area& r, const Ellipse& e) {
     const double cx = (e.left + e.right) / 2.0, cy = (e.top + e.bottom) / 2.0;
     const double rx = (e.right - e.left) / 2.0, ry = (e.bottom - e.top) / 2.0;
     if (rx <= 0 || ry <= 0) return false;
@@ -101,8 +101,13 @@ bool meets(const Props& r, const Ellipse& e) {
 // In front of a windowed control stand the windowed controls made after it;
 // in front of a label, every windowed control and the labels made after it.
 bool Form::covered(const Control& c) const {
+    const Props& p = c.props();
+    return covered(c, {p.left, p.top, p.width, p.height});
+}
+
+bool Form::covered(const Control& c, const Area& part) const {
     // Outside the window's shape nobody sees it either.
-    if (s_.region && !meets(c.props(), *s_.region)) return true;
+    if (s_.region && !meets(part, *s_.region)) return true;
     bool after = false;
     for (const Control* d : controls_) {
         if (d == &c) {
@@ -116,9 +121,18 @@ bool Form::covered(const Control& c) const {
         if (!q.visible || q.width <= 0 || q.height <= 0) continue;
         // A frame holds the options of its group; it does not hide them.
         if (d->kind() == ControlKind::frame && d->name() == c.design().group) continue;
-        if (inside(c.props(), q)) return true;
+        if (inside(part, q)) return true;
     }
     return false;
+}
+
+bool Form::out_of_sight(const Control& c) const { return &c.form() == this && covered(c); }
+
+bool Form::out_of_sight(const Control& c, const Area& part) const { return &c.form() == this && covered(c, part); }
+
+bool Form::within_reach(const Control& c) const {
+    const Props& p = c.props();
+    return &c.form() == this && p.visible && p.enabled && c.can_have_keys() && !covered(c);
 }
 
 bool Form::tab_stop(const Control& c) const {
