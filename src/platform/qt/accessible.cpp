@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -265,22 +265,39 @@ class RichAccessible : public BoxAccessible {
 public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
     QRect characterRect(int offset) const override {
-        QTextCursor c(edit_->document());
-        c.setPosition(paragraph_of(*edit_).caret_at(std::clamp(offset, 0, characterCount())));
-        QRect r = edit_->cursorRect(c);
-        const QString t = text(offset, offset + 1);
-        r.setWidth(t.isEmpty() ? 1 : QFontMetrics(c.charFormat().font()).horizontalAdvance(t));
-        return QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = shown_character(*edit_, offset);
+        return r.isNull() ? r : QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
+    // The character a click there puts the caret before.
     int offsetAtPoint(const QPoint& point) const override {
-        return paragraph_of(*edit_).text_at(
-            edit_->cursorForPosition(edit_->viewport()->mapFromGlobal(point)).position());
+        return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
+    }
+    // A line is a line the box shows.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return BoxAccessible::textAtOffset(offset, type, start, end);
+        return line(shown_line_round(*edit_, offset), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return BoxAccessible::textBeforeOffset(offset, type, start, end);
+        const ShownLine here = shown_line_round(*edit_, offset);
+        return line(here.start > 0 ? shown_line_round(*edit_, here.start - 1) : ShownLine{0, 0}, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return BoxAccessible::textAfterOffset(offset, type, start, end);
+        const ShownLine here = shown_line_round(*edit_, offset);
+        const int n = characterCount();
+        return line(here.end < n ? shown_line_round(*edit_, here.end) : ShownLine{n, n}, start, end);
     }
 
 protected:
     QString all_text() const override { return paragraph_of(*edit_).text(); }
 
 private:
+    QString line(ShownLine l, int* start, int* end) const {
+        *start = l.start;
+        *end = l.end;
+        return text(l.start, l.end);
+    }
     QTextEdit* edit_;
 };
 
@@ -416,6 +433,29 @@ QString reader_name(const Control& c) {
     if (row) return readable(table_name(c, *row));
     // A letter key without a tooltip types its letter.
     return is_letter(caption) ? caption : QString();
+}
+
+void report_text_changes_from_the_model(QTextEdit& box) {
+    // Qt's text control, which made the box's document (its parent) and
+    // edits it for the box, hears of the document's changes only to tell a
+    // screen reader.
+    QObject* control = box.document()->parent();
+    if (control && control->inherits("QWidgetTextControl"))
+        QObject::disconnect(box.document(), &QTextDocument::contentsChange, control, nullptr);
+}
+
+void report_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
+    if (!QAccessible::isActive()) return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent e(box, at, inserted);
+        QAccessible::updateAccessibility(&e);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent e(box, at, removed);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleTextUpdateEvent e(box, at, removed, inserted);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f) {
