@@ -1,8 +1,10 @@
-// How long one evaluation of a coded expression takes.
+// How long one evaluation of a coded expression takes, for usual expressions and for the
+// hostile inputs the tests hold to a few steps per character.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "evaluation/adversarial_inputs.h"
 #include "evaluation/wyliczenia.h"
 
 namespace {
@@ -27,6 +29,13 @@ const std::u16string ten = u"2+3*4^2~1.5";
 const std::u16string forty = u"S30*2+(3.5~1.25)/4^2~W60*12.75+7M3+10/5%";
 const std::u16string hundred = repeat(u"(1.5+2.25)*3~S45/2+", 5) + u"1";
 const std::u16string deep = repeat(u"(", 100) + u"2" + repeat(u"*1.01)", 100);
+
+const bool adversarial_registered = [] {
+    for (auto& [name, text] : adversarial::inputs())
+        benchmark::RegisterBenchmark(("evaluate/adversarial/" + name).c_str(),
+                                     [text = std::move(text)](benchmark::State& state) { evaluate(state, text); });
+    return true;
+}();
 
 }  // namespace
 

@@ -30,6 +30,7 @@ struct Tables {
     std::vector<std::uint32_t> next, prev;
     std::u16string work, expanded;
     std::vector<std::uint32_t> open;
+    std::uint64_t kroki = 0;
 
     void reserve(std::size_t entries) {
         if (kody.size() >= entries) return;
@@ -139,6 +140,7 @@ void usun_dzialanie(Tables& t, std::uint32_t g) {
 // Functions and roots: right to left, each on the value directly behind it.
 Failure apply_prefix(Tables& t, std::uint32_t end, const EvalContext& context) {
     for (std::uint32_t g = t.prev[end]; g != none; g = t.prev[g]) {
+        ++t.kroki;
         if (t.poziomy[g] != Pass::prefix) continue;
         const char16_t kod = t.kody[g];
         // RND takes nothing behind it: a value there would be lost
@@ -158,6 +160,7 @@ Failure apply_prefix(Tables& t, std::uint32_t end, const EvalContext& context) {
 Failure apply_left_to_right(Tables& t, Pass pass, const EvalContext& context) {
     std::uint32_t g = 0;
     while (t.poziomy[g] != Pass::none) {
+        ++t.kroki;
         if (t.poziomy[g] != pass) {
             g = t.next[g];
             continue;
@@ -188,11 +191,13 @@ EvalResult wylicz_bez_nawiasow(std::u16string_view text, const EvalContext& cont
     std::uint32_t k = 0;
     std::size_t start = 0;
     for (std::size_t p = 0;; ++p) {
+        ++t.kroki;
         const bool end = p == text.size();
         const char16_t c = end ? u' ' : text[p];
         const Pass pass = end ? Pass::none : pass_of(c);
         if (!end && pass == Pass::none) continue;
         const std::u16string_view operand = text.substr(start, p - start);
+        t.kroki += operand.size();
         const Operand o = read_coded_operand(operand);
         if (o.bare == Bare::invalid) return EvalResult::fail(Failure::other);
         if (o.overflow) return EvalResult::fail(Failure::overflow);
@@ -228,6 +233,7 @@ Failure rozwin_nawiasy(std::u16string& expression, const EvalContext& context) {
     // Groups are taken in the order of their closers, which is innermost first, leftmost
     // first; each value is written back as one number that joins its neighbours' text.
     for (char16_t c : expression) {
+        ++t.kroki;
         if (c == u'(' || c == u'[') {
             t.open.push_back(static_cast<std::uint32_t>(out.size()));
             out.push_back(c);
@@ -256,6 +262,8 @@ Failure rozwin_nawiasy(std::u16string& expression, const EvalContext& context) {
     expression.swap(out);
     return Failure::none;
 }
+
+std::uint64_t kroki_wyliczen() { return tables().kroki; }
 
 EvalResult wylicz(std::u16string_view coded, const EvalContext& context) {
     Tables& t = tables();

@@ -2,6 +2,7 @@
 // The evaluator of coded expressions: every calculator window computes through `wylicz`.
 // It expands bracket groups innermost first, writing each group's value back as one
 // number, then applies the codes of the flat text level by level.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ std::u16string_view failure_message(Failure failure);
 inline constexpr double PI = 3.14159265358979;
 
 EvalResult wylicz(std::u16string_view coded, const EvalContext& context);
+
+// The steps of every evaluation so far, added up: characters scanned, operand characters
+// read, codes applied. An evaluation takes a few steps per character of its text, however
+// the text is built; the tests hold it to that, where a clock would depend on the machine.
+std::uint64_t kroki_wyliczen();
 
 // Replaces every bracket group by its value; an unpaired bracket is a failure.
 Failure rozwin_nawiasy(std::u16string& expression, const EvalContext& context);

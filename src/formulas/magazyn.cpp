@@ -94,9 +94,10 @@ WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept 
         if (!blokada.mozna_czytac()) return {};
         Odczyt nazwy = pliki.czytaj(p.nazwy);
         if (nazwy.za_duzy) return nieuzyteczna;
+        // Names read in part would sit beside the bodies of an earlier reading: none is shown.
+        if (!nazwy.kompletny) return {};
         WczytanaPara wynik;
         wynik.nazwy = zdekodowane(nazwy.bajty);
-        if (!nazwy.kompletny) return wynik;
         Odczyt tresci = pliki.czytaj(p.tresci);
         if (tresci.za_duzy) return nieuzyteczna;
         // Bodies read in part would give names the wrong bodies or none: nothing is shown, as

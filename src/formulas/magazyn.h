@@ -36,9 +36,9 @@ struct Lista {
 // interrupted change could be neither finished nor undone.
 Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 
-// Both files of a pair, the names first. tresci is nothing when the names could not be read
-// completely: the reading ends there and the body list keeps what it held. Bodies that
-// stand but cannot be read completely read so too, with no name, and so does a pair whose
+// Both files of a pair, the names first. When the names cannot be read completely there is
+// no name and tresci is nothing: the reading ends there and the body list keeps what it
+// held. Bodies that stand but cannot be read completely read so too, and so does a pair whose
 // interrupted change could be neither finished nor undone, as it may be half changed. A
 // missing bodies file gives no bodies. When either file is larger than najwiekszy_plik, or
 // memory runs out, both lists are empty.

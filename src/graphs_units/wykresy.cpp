@@ -124,13 +124,17 @@ void wykresy::wyczysc_Click() {
 void wykresy::liczba_KeyPress(int& KeyAscii) { filtr_z_klawiszem(KeyAscii, wd::znaki_liczby, rysuj); }
 void wykresy::wynik_KeyPress(int& KeyAscii) { przepusc_tylko(KeyAscii, u""); }
 
-// Properties first, then the graph; the tangent and cotangent go on branch by branch.
+// Properties and the value at x first, then the graph; the tangent and cotangent go on
+// branch by branch.
 void wykresy::rysuj_Click() {
     PlotnoOkna plotno(surface());
     wykres::Pioro pioro(plotno);
     pioro.kolor_z_numeru(v.nr_koloru);
     const wykres::Wlasnosci wl = wykres::wlasnosci(v.rodzaj_funkcji, pola(), decimal_separator());
     wpisz(wl);
+    // A value at x typed before belongs to the function the boxes held then.
+    if (!Text3.Text().empty()) Text3_Change();
+    if (!Text7.Text().empty()) Text7_Change();
     if (!wl.funkcja) return;
     wykres::rysuj_funkcje(*wl.funkcja, v.nr_koloru, pioro);
     surface_changed();

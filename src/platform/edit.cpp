@@ -8,8 +8,12 @@
 namespace platform {
 
 namespace {
-// Line breaks and the other control characters never enter a box from outside.
-bool is_control(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+// Line breaks, the other control characters and the noncharacters never enter a box from
+// outside: a text view may take a noncharacter for a mark of its own and break the line there.
+bool is_control(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0xFDD0 && c <= 0xFDEF) ||
+           c == 0xFFFE || c == 0xFFFF;
+}
 
 // Letters and digits make words: ASCII, and the letters of the Latin and Greek
 // alphabets the program writes (Polish among them).

@@ -19,6 +19,11 @@ class Application;
 class Control;
 class Menu;
 
+// A rectangle in a form's pixels.
+struct Area {
+    int left, top, width, height;
+};
+
 struct Ellipse {
     int left, top, right, bottom;  // pixels, in the owner's coordinates
     bool operator==(const Ellipse&) const = default;
@@ -159,6 +164,15 @@ public:
     // front of it, nor outside the window's shape); of a group of options,
     // only the chosen one.
     bool tab_stop(const Control& c) const;
+    // Whether the user cannot see the control where it stands: wholly under
+    // a control in front of it, or outside the window's shape. With a part of
+    // it (in the form's pixels), whether that part is out of sight so.
+    bool out_of_sight(const Control& c) const;
+    bool out_of_sight(const Control& c, const Area& part) const;
+    // Whether the keys can come to the control while the window takes them:
+    // a box or a control acting as a key, visible, enabled and in sight (of
+    // a group of options each one, which the arrows choose).
+    bool within_reach(const Control& c) const;
     // The control was hidden or disabled: if it had the keys in a shown
     // window, they go on to the next Tab stop, as Tab would take them.
     void focus_moves_on_from(const Control& c);
@@ -185,6 +199,7 @@ private:
     void run(F&& handler);
     void tab_from(int at, bool backwards);
     bool covered(const Control& c) const;
+    bool covered(const Control& c, const Area& part) const;
     bool press_key(Control& key, int key_code, int shift);
     Control* first_to_focus() const;
     Control* named(std::u16string_view name) const;

@@ -27,12 +27,17 @@ const AnswerName* ReaderNames::answer(const Control& c) const {
     return nullptr;
 }
 
-const Control* namesake_at_place_of(const Control& c, std::u16string_view name) {
+int place_among_namesakes(const Control& c) {
     int place = 0;
     for (const Control* o : c.form().controls()) {
         if (o == &c) break;
         if (o->name() == c.name()) ++place;
     }
+    return place;
+}
+
+const Control* namesake_at_place_of(const Control& c, std::u16string_view name) {
+    int place = place_among_namesakes(c);
     for (const Control* o : c.form().controls())
         if (o->name() == name && place-- == 0) return o;
     return nullptr;

@@ -18,11 +18,16 @@ struct WindowName {
 // With a label, the caption of the label at the same place of its array
 // follows the name ("współczynnik a1"), so the name says what the box holds
 // now; without a caption the name stands alone.
-// A tooltip a person would not understand (a misspelt word) is passed over
-// when the row says so.
+// Where that label says nothing, a word for the control's place follows,
+// with its number among its namesakes ("wartość zmiennej, wiersz 10"), so
+// that boxes of one array are still told apart.
+// A row marked first names the control before its caption and tooltip: a
+// tooltip a person would not understand (a misspelt word), or a caption that
+// does not tell the control from another one of its window.
 struct ControlName {
     std::u16string_view form, control, name, label{};
-    bool before_tooltip = false;
+    bool first = false;
+    std::u16string_view place{};
 };
 
 // A window's answer to what its user did: a box its result goes into, or a
@@ -49,5 +54,7 @@ struct ReaderNames {
 // The control named `name` at the same place among its namesakes as `c`
 // among its own (the label beside a box of an array); null if none.
 const Control* namesake_at_place_of(const Control& c, std::u16string_view name);
+// The place of `c` among the controls of its window with its name, from 0.
+int place_among_namesakes(const Control& c);
 
 }  // namespace platform

@@ -159,10 +159,11 @@ inline Design li(int k) {
 }
 
 // ---- formula catalog ----
+// A formula list shows a category or a formula's name, never typed or pasted text.
 inline Design katalog(const char16_t* name, int top, bool enabled) {
     return {.name = name, .left = 186, .top = top, .width = 207, .height = 21, .caption = u"wybierz wzór",
             .tooltip = u"wybierz wzór", .font = verdana_maly, .fore_colour = czarny, .back_colour = jasnoszary,
-            .enabled = enabled};
+            .enabled = enabled, .accepts_paste = false};
 }
 inline const Design wzory1 = katalog(u"wzory1", 495, true);
 inline const Design wzory2 = katalog(u"wzory2", 516, false);

@@ -25,27 +25,37 @@ constexpr WindowName okna[] = {
     {u"autor_p", u"Autor programu"},
 };
 
-// A caption in words or a tooltip comes first; these name the rest.
+// A caption in words or a tooltip comes first; these name the rest, and the
+// rows marked first the controls whose caption or tooltip would not tell them
+// from another control of their window.
 constexpr ControlName kontrolki[] = {
-    // every window that has them
+    // every window that has them, the leftovers of the main window's layout too
     {u"", u"logo", u"strona programu"},
     {u"", u"bok", u"zmniejszenie"},
     {u"", u"poprz", u"poprzednia strona"},
     {u"", u"nast", u"następna strona"},
-    // the main window
+    {u"", u"c11", u"stałe"},
+    {u"", u"wsx", u"wartość zmiennej", u"qaz", false, u"wiersz"},
+    {u"", u"przybl", u"liczba miejsc po przecinku"},
+    {u"", u"pierwiastek", u"stopień pierwiastka"},
+    // the formula catalog, named for what each list holds
+    {u"", u"wzory1", u"kategoria wzorów", u"", true},
+    {u"", u"wzory2", u"wzór lub figura", u"", true},
+    {u"", u"wzory3", u"wielkość figury", u"", true},
+    // the main window: the angle keys beside the angle options of the same captions
     {u"program", u"Combo1", u"historia"},
-    {u"program", u"wsx", u"wartość zmiennej", u"qaz"},
+    {u"program", u"deg", u"przelicz na stopnie", u"", true},
+    {u"program", u"grad", u"przelicz na grady", u"", true},
+    {u"program", u"rad", u"przelicz na radiany", u"", true},
     // the number tools
     {u"systemy", u"Text2", u"wynik"},
-    {u"row", u"przybl", u"liczba miejsc po przecinku"},
+    {u"dziel", u"Text1", u"liczba miejsc po przecinku"},
     {u"row", u"wsx", u"współczynnik", u"qaz"},
-    {u"statystyka", u"przybl", u"liczba miejsc po przecinku"},
     {u"statystyka", u"rodzaj", u"rodzaj wyniku"},
     // its tooltip is misspelt ("todzaj")
     {u"lpierwsze", u"rodzaj", u"rodzaj wyniku", u"", true},
     // the formula editor
     {u"wzory", u"Text1", u"wzór"},
-    {u"wzory", u"wzory1", u"wybierz wzór"},
     // the graph window: the templates' boxes, then the properties
     {u"wykresy", u"Combo1", u"rodzaj funkcji"},
     {u"wykresy", u"kolor", u"kolor wykresu"},

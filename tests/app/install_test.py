@@ -2,6 +2,7 @@
 """`cmake --install` into a fresh prefix puts the program where a desktop finds it, and
 the desktop's own tools accept its desktop entry and its metainfo."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -10,7 +11,7 @@ import xml.etree.ElementTree as ET
 
 import installed
 
-CMAKE, BUILD, SOURCE, APP_ID = sys.argv[1:5]
+CMAKE, BUILD, SOURCE, APP_ID, VERSION = sys.argv[1:6]
 LANG = '{http://www.w3.org/XML/1998/namespace}lang'
 
 
@@ -31,6 +32,17 @@ class Installed(unittest.TestCase):
     def test_the_files_and_nothing_else(self):
         self.assertEqual(installed.files_under(self.prefix), installed.expected_files(APP_ID))
         self.assertTrue(os.access(self.path('bin/numerion'), os.X_OK))
+
+    def test_the_program_is_stripped(self):
+        # the build keeps its debug information; an install carries none of it
+        sections = subprocess.run(['readelf', '--section-headers', '--wide', self.path('bin/numerion')],
+                                  check=True, capture_output=True, text=True).stdout
+        names = set(re.findall(r'\]\s+(\.\S+)', sections))
+        self.assertIn('.text', names)
+        self.assertNotIn('.symtab', names)
+        self.assertEqual({n for n in names if n.startswith('.debug')}, set())
+        size = os.path.getsize(self.path('bin/numerion'))
+        print(f'bin/numerion: {size} bytes')
 
     def test_the_icon_at_every_size_on_a_transparent_ground(self):
         for n in installed.ICON_SIZES:
@@ -66,6 +78,9 @@ class Installed(unittest.TestCase):
         self.assertEqual(root.find('launchable').get('type'), 'desktop-id')
         self.assertEqual(root.findtext('metadata_license'), 'CC0-1.0')
         self.assertIsNone(root.find('project_license'), 'the owner has not chosen a licence')
+        release = root.find('releases/release')
+        self.assertEqual(release.get('version'), VERSION)
+        self.assertRegex(release.get('date'), r'^\d{4}-\d{2}-\d{2}$')
         for tag in ('name', 'summary', 'description/p'):
             languages = [e.get(LANG) for e in root.findall(tag)]
             self.assertIn(None, languages, f'{tag} in English')

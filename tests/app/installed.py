@@ -15,6 +15,9 @@ def expected_files(app_id):
         'bin/numerion',
         f'share/applications/{app_id}.desktop',
         f'share/metainfo/{app_id}.metainfo.xml',
+        'share/doc/numerion/copyright',
+        'share/doc/numerion/changelog.gz',
+        'share/man/man1/numerion.1.gz',
     }
     files |= {f'share/icons/hicolor/{n}x{n}/apps/{app_id}.png' for n in ICON_SIZES}
     return files

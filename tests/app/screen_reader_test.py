@@ -50,13 +50,39 @@ def inside(args, home):
                         return c
             return None
 
+        # What a reader lands on, walking what shows as a reader does: every
+        # control offered to the keys has a name a person understands, and no
+        # hidden text (the history's "Combo1", under the expression) is read.
+        def shown_to_reader(node):
+            for child in node:
+                if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+                    yield child
+                    yield from shown_to_reader(child)
+
+        def understood(name):
+            if name in ("Combo1", "Command1"):
+                return False
+            return any(ch.isalnum() for ch in name) or (len(name) == 1 and name in "+-*/^\u221a=.,()!%")
+
+        offered = 0
+        for c in shown_to_reader(window):
+            if c.getState().contains(pyatspi.STATE_FOCUSABLE):
+                offered += 1
+                expect(understood(c.name), f"a focusable {c.getRoleName()} named {c.name!r}")
+            try:
+                text = c.queryText().getText(0, -1)
+            except NotImplementedError:
+                continue
+            expect(text != "Combo1", f"{c.name!r} reads the hidden \"Combo1\"")
+        print(f"{offered} controls offered to the keys", flush=True)
+
         sin = find(pyatspi.ROLE_PUSH_BUTTON, "sin")
         close = at_place(pyatspi.ROLE_PUSH_BUTTON, 312, 622, 43, 35)
         expect(close is not None, "the close key at its place")
         result = find(pyatspi.ROLE_TEXT, "wynik")
         expression = find(pyatspi.ROLE_TEXT, "działanie")
         grad = find(pyatspi.ROLE_RADIO_BUTTON, "grad")
-        clear = find(pyatspi.ROLE_PUSH_BUTTON, "C")
+        clear = find(pyatspi.ROLE_PUSH_BUTTON, "kasuj wszystko")
         if failures:
             fail("; ".join(failures))
         print(f"sin key: {sin.getRoleName()!r} named {sin.name!r}", flush=True)

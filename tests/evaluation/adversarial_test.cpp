@@ -1,6 +1,7 @@
-// Every input, however hostile, finishes quickly with a value or a failure.
+// Every input, however hostile, ends with a value or a failure after a few steps per
+// character: steps, not milliseconds, so a busy machine cannot fail it. The benchmark
+// (bench/wylicz_bench.cpp) times the same inputs.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,42 +11,22 @@
 #include <iterator>
 #include <vector>
 
+#include "evaluation/adversarial_inputs.h"
 #include "evaluation/wyliczenia.h"
+#include "text/liczby.h"
 #include "text/utf8.h"
 
 namespace numerion::wyliczenia {
 namespace {
+using adversarial::repeat;
 
-std::u16string repeat(std::u16string_view piece, std::size_t times) {
-    std::u16string out;
-    out.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) out += piece;
-    return out;
-}
-
-std::vector<std::pair<std::string, std::u16string>> adversarial_inputs() {
-    return {
-        {"huge whole exponent", u"1^999999999999"},
-        {"huge negative exponent", u"0.5^-999999999999"},
-        {"10,000 nested brackets", repeat(u"(", 10000) + u"1" + repeat(u")", 10000)},
-        {"10,000 nested square brackets", repeat(u"[", 10000) + u"0.5" + repeat(u"]", 10000)},
-        {"100,000-character sum", repeat(u"1+", 50000) + u"1"},
-        {"100,000-character product", repeat(u"1.0001*", 14285) + u"1"},
-        {"25,000 bracket groups", repeat(u"(1)+", 25000) + u"1"},
-        {"20,000 functions in a row", repeat(u"S", 20000) + u"30"},
-        {"20,000 roots in a row", repeat(u"2\u00D6", 20000) + u"2"},
-        {"100,000 factorials", u"3" + repeat(u"!", 100000)},
-        {"100,000-digit number", repeat(u"9", 100000)},
-        {"100,000-digit fraction", u"0." + repeat(u"3", 100000) + u"*3"},
-        {"huge exponent digits", u"1D" + repeat(u"9", 10000)},
-        {"power tower", repeat(u"9^", 1000) + u"9"},
-        {"signs", repeat(u"-", 100000) + u"1"},
-        {"unpaired openers", repeat(u"(", 100000)},
-        {"unpaired closers", repeat(u")", 100000)},
-        {"many remainders", repeat(u"2147483647M", 10000) + u"7"},
-        {"random draws", repeat(u"J+", 10000) + u"J"},
-        {"many blanks", repeat(u" ", 100000)},
-    };
+// Each character is scanned, read as part of its operand and applied at most once or
+// twice; a closing bracket writes its group's value back, which is scanned and read once
+// more. A text whose work grows faster than its length goes far past this.
+std::uint64_t step_limit(std::u16string_view text) {
+    const auto closers = static_cast<std::uint64_t>(
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return c == u')' || c == u']'; }));
+    return 8 * (text.size() + 1) + 2 * write_back_capacity * closers;
 }
 
 std::vector<std::pair<std::string, std::u16string>> saved_corpus() {
@@ -61,39 +42,33 @@ std::vector<std::pair<std::string, std::u16string>> saved_corpus() {
     return out;
 }
 
-void expect_quick(const std::vector<std::pair<std::string, std::u16string>>& inputs) {
+void expect_few_steps(const std::vector<std::pair<std::string, std::u16string>>& inputs) {
     for (const auto& [name, text] : inputs) {
         for (AngleUnit unit : {AngleUnit::degrees, AngleUnit::radians, AngleUnit::grads}) {
             EvalContext context;
             context.unit = unit;
-            // the best of five runs: the first may grow the working tables, and a busy
-            // machine may interrupt any one of them
-            double ms = 1e9;
-            for (int attempt = 0; attempt < 5; ++attempt) {
-                const auto start = std::chrono::steady_clock::now();
-                EvalResult r = wylicz(text, context);
-                const auto took = std::chrono::steady_clock::now() - start;
-                ms = std::min(ms, std::chrono::duration<double, std::milli>(took).count());
-                if (r.ok()) {
-                    EXPECT_TRUE(std::isfinite(r.value)) << name;
-                }
+            const std::uint64_t before = kroki_wyliczen();
+            EvalResult r = wylicz(text, context);
+            const std::uint64_t steps = kroki_wyliczen() - before;
+            if (r.ok()) {
+                EXPECT_TRUE(std::isfinite(r.value)) << name;
             }
-#ifndef NUMERION_SANITIZED
-            EXPECT_LT(ms, 10.0) << name;
-            if (std::getenv("NUMERION_TIMES")) std::printf("%8.3f ms  %s\n", ms, name.c_str());
-#else
-            (void)ms;
-#endif
+            EXPECT_LE(steps, step_limit(text))
+                << name << ": " << text.size() << " characters";
+            if (std::getenv("NUMERION_STEPS"))
+                std::printf("%10llu steps of %10llu %8zu characters  %s\n",
+                            static_cast<unsigned long long>(steps),
+                            static_cast<unsigned long long>(step_limit(text)), text.size(), name.c_str());
         }
     }
 }
 
-TEST(Adversarial, EveryInputFinishesQuickly) { expect_quick(adversarial_inputs()); }
+TEST(Adversarial, EveryInputTakesAFewStepsPerCharacter) { expect_few_steps(adversarial::inputs()); }
 
-TEST(Adversarial, SavedCorpusFinishesQuickly) {
+TEST(Adversarial, SavedCorpusTakesAFewStepsPerCharacter) {
     auto corpus = saved_corpus();
     EXPECT_FALSE(corpus.empty());
-    expect_quick(corpus);
+    expect_few_steps(corpus);
 }
 
 TEST(Adversarial, SomeResultsAreKnown) {
@@ -103,6 +78,8 @@ TEST(Adversarial, SomeResultsAreKnown) {
     EXPECT_EQ(wylicz(repeat(u"(1)+", 25000) + u"1", {}).value, 25001);
     EXPECT_EQ(wylicz(u"3" + repeat(u"!", 100000), {}).failure, Failure::overflow);
     EXPECT_EQ(wylicz(repeat(u"(", 100000), {}).failure, Failure::other);
+    EXPECT_EQ(wylicz(repeat(u"2*3+", 25000) + u"1", {}).value, 150001);
+    EXPECT_EQ(wylicz(repeat(u"2^2*3+", 10000) + u"1", {}).value, 120001);
 }
 
 }  // namespace

@@ -80,13 +80,15 @@ TEST_F(Klawisze, EachTypedCharacterInsertsItsTokenOrNothing) {
     }
 }
 
-TEST_F(Klawisze, EnterAndEqualsReachNoControlTheSpaceAndOtherCharactersReachTheFocusedOne) {
+// A list takes no typed text: what is typed at it goes to the marked box, with the keys.
+TEST_F(Klawisze, EnterAndEqualsReachNoControlAndCharactersTypedAtAListGoToTheMarkedBox) {
     wzory& w = e();
     drive.select(w.wzory1, 0, 12);
     drive.type(w.wzory1, u"x=\r y");
-    EXPECT_EQ(s(w.wzory1.Text()), "x y");   // "=" and Enter swallowed
-    EXPECT_EQ(wzor(), "xy");                // mapped letters went to the body as well
+    EXPECT_EQ(s(w.wzory1.Text()), "wybierz wzór");
+    EXPECT_EQ(wzor(), "xy");   // "=", Enter and the space swallowed, the letters mapped
     EXPECT_EQ(nazwa(), "");
+    EXPECT_EQ(w.focused(), &w.Text1);
 }
 
 struct Wstawienie {

@@ -271,7 +271,9 @@ TEST_F(Magazyn, TheNameIsCentredAndSizedByItsLengthInOneFontAndKeepsItsCaret) {
 
 // ---- the catalog lists ----
 
-TEST_F(Magazyn, EditingTheCategoryTextRunsTheChosenCategorysStep) {
+// The category list takes no typed text: neither a pick nor the item's text typed over it
+// runs a category's step, and the letters go to the marked body box.
+TEST_F(Magazyn, TypingAtTheCategoryListRunsNoStep) {
     wzory& w = e();
     KatalogRoboczy::zapisz("nazwy_inne.txt", "inny pierwszy\r\ninny drugi\r\n");
     KatalogRoboczy::zapisz("wzory_inne.txt", "a+b\r\n");
@@ -279,31 +281,21 @@ TEST_F(Magazyn, EditingTheCategoryTextRunsTheChosenCategorysStep) {
     KatalogRoboczy::zapisz("wzory.txt", "x\r\ny\r\n");
     struct Krok {
         int pozycja;
-        const char* tekst;       // what the user leaves in the text area: the item's own text
-        int elementy;            // of wzory2
-        bool wzory2_wlaczona;
-        const char* wzor;        // the hidden bodies after the step
+        const char* tekst;   // the item's own text, typed at the list
     };
-    const Krok kroki[] = {
-        {1, "geometria", 23, true, ""},
-        {2, "trygonometria", 10, true, ""},
-        {3, "inne", 2, true, "a+b"},
-        {4, "własne wzory", 2, true, "x|y"},
-        {0, "ZAKOŃCZ", 0, false, "x|y"},
-    };
+    const Krok kroki[] = {{1, "geometria"}, {2, "trygonometria"}, {3, "inne"}, {4, "własne wzory"}, {0, "ZAKOŃCZ"}};
     for (const Krok& k : kroki) {
-        drive.pick(w.wzory1, k.pozycja);   // a pick alone runs nothing
-        drive.type(w.wzory1, u(k.tekst));  // retyping the chosen item's text over it does
+        drive.pick(w.wzory1, k.pozycja);
+        drive.type(w.wzory1, u(k.tekst));
         EXPECT_EQ(w.wzory1.ListIndex(), k.pozycja) << k.tekst;
-        EXPECT_EQ(w.wzory2.ListCount(), k.elementy) << k.tekst;
-        EXPECT_EQ(w.wzory2.Enabled(), k.wzory2_wlaczona) << k.tekst;
+        EXPECT_EQ(s(w.wzory1.Text()), k.tekst);
+        EXPECT_EQ(w.wzory2.ListCount(), 0) << k.tekst;
+        EXPECT_FALSE(w.wzory2.Enabled()) << k.tekst;
         EXPECT_FALSE(w.wzory3.Enabled()) << k.tekst;
-        EXPECT_EQ(s(w.wzory2.Text()), "wybierz wzór") << k.tekst;
-        EXPECT_EQ(s(w.wzory3.Text()), "wybierz wzór") << k.tekst;
-        EXPECT_EQ(elementy(w.wzor), k.wzor) << k.tekst;
+        EXPECT_EQ(elementy(w.wzor), "") << k.tekst;
     }
     EXPECT_EQ(w.wzory1.ListCount(), 5);
-    // The typed letters went through the window's keys into the marked body box as well.
+    // The typed letters went through the window's keys into the marked body box.
     EXPECT_EQ(wzor(), "geometriatrygonometriainnewasnewzory");
 }
 
@@ -314,10 +306,7 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     drive.pick(w.wzory1, 4);
     EXPECT_EQ(w.wzory2.ListCount(), 0);   // the pick alone
     EXPECT_EQ(w.focused(), &w.Text1);     // and the keyboard goes back to the marked box
-    for (int i = 0; i < 2; ++i) {
-        drive.select(w.wzory1, 0, 12);
-        drive.type(w.wzory1, u"własne wzory");
-    }
+    for (int i = 0; i < 2; ++i) drive.click(w.odswiez);
     EXPECT_EQ(elementy(w.wzory2), "a|b");
     drive.click(w.kasujc);
     drive.click(w.Text2);
@@ -326,16 +315,16 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(nazwa(), "");
     EXPECT_EQ(w.focused(), &w.Text2);
     EXPECT_EQ(w.wzory3.ListCount(), 0);
-    // With "inne" and neither of its files: an empty, enabled list.
+    // Typing at the category list edits nothing there and changes no list.
     drive.pick(w.wzory1, 3);
     drive.type(w.wzory1, u"inne");
-    EXPECT_EQ(w.wzory2.ListCount(), 0);
-    EXPECT_TRUE(w.wzory2.Enabled());
-    // While the text names no item, edits change no list.
+    EXPECT_EQ(s(w.wzory1.Text()), "inne");
+    EXPECT_EQ(elementy(w.wzory2), "a|b");
     drive.pick(w.wzory1, 1);
     drive.type(w.wzory1, u"geo");
-    EXPECT_EQ(w.wzory1.ListIndex(), -1);
-    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_EQ(w.wzory1.ListIndex(), 1);
+    EXPECT_EQ(elementy(w.wzory2), "a|b");
+    EXPECT_EQ(nazwa(), "innegeo") << "the letters went to the marked name box";
 }
 
 }  // namespace

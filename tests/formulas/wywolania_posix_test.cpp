@@ -1,6 +1,6 @@
 // The real filesystem with chosen system calls failing, as a failing disk fails them: a save
-// whose commit marker can be neither written nor removed again, a reading whose bodies
-// cannot be read, a repair that finds markers it cannot tell apart, and the calls a save
+// whose commit marker can be neither written nor removed again, a reading whose bodies or
+// names cannot be read whole, a repair that finds markers it cannot tell apart, and the calls a save
 // makes when nothing fails.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +31,7 @@ public:
     };
     std::vector<Awaria> awarie;
     std::map<std::string, int> ile;   // calls by kind
+    std::vector<Awaria> wywolane;     // every call, in order
 
     int lstat(const char* p, struct ::stat* st) override {
         return zawodzi("lstat", p) ? -1 : WywolaniaPosix::lstat(p, st);
@@ -80,6 +81,7 @@ private:
         ++ile[co];
         const std::string plik = nazwa_pliku(sciezka);
         const int ktore = ++na_pliku_[co + " " + plik];
+        wywolane.push_back({co, plik, ktore});
         for (const Awaria& a : awarie)
             if (a.co == co && a.plik == plik && a.ktore == ktore) {
                 errno = EIO;
@@ -171,6 +173,46 @@ TEST_F(WywolaniaPosixMagazyn, BodiesThatCannotBeReadShowNoNames) {
     EXPECT_EQ(cala.nazwy.size(), 2000u);
     ASSERT_TRUE(cala.tresci);
     EXPECT_EQ(cala.tresci->size(), 2000u);
+}
+
+// A names file that cannot be read whole, whichever call of its reading fails (a read part
+// way, and the last read, at its end, included), shows no name: never the names of this
+// reading beside the bodies of an earlier one. Any other call failing in turn leaves the
+// whole reading or nothing.
+TEST_F(WywolaniaPosixMagazyn, ANamesFileReadInPartShowsNoNames) {
+    std::string n, t;
+    for (int i = 0; i < 2000; ++i) {
+        n += "wzor " + std::to_string(i) + "\r\n";
+        t += "a*" + std::to_string(i) + "+b\r\n";
+    }
+    zapisz(nazwy, n);
+    zapisz(tresci, t);
+    WywolaniaZAwaria bez_awarii;
+    {
+        PlikiPosix posix{bez_awarii};
+        const WczytanaPara cala = wczytaj_pare(posix, para);
+        ASSERT_EQ(cala.nazwy.size(), 2000u);
+        ASSERT_TRUE(cala.tresci);
+    }
+    int odczyty_nazw = 0;
+    for (const WywolaniaZAwaria::Awaria& a : bez_awarii.wywolane) odczyty_nazw += a.co == "read" && a.plik == "nazwy.txt";
+    ASSERT_GE(odczyty_nazw, 3) << "the names are read in parts, then once more to find their end";
+    for (const WywolaniaZAwaria::Awaria& a : bez_awarii.wywolane) {
+        SCOPED_TRACE(a.co + " " + a.plik + " " + std::to_string(a.ktore));
+        WywolaniaZAwaria wywolania;
+        wywolania.awarie = {a};
+        PlikiPosix awaryjne{wywolania};
+        const WczytanaPara wczytana = wczytaj_pare(awaryjne, para);
+        const bool nic = wczytana.nazwy.empty() && !wczytana.tresci;
+        const bool wszystko = wczytana.nazwy.size() == 2000u && wczytana.tresci && wczytana.tresci->size() == 2000u;
+        EXPECT_TRUE(nic || wszystko) << wczytana.nazwy.size() << " names";
+        const bool czytanie_nazw = a.co == "stat" || a.co == "open" || a.co == "fstat" || a.co == "read";
+        if (a.plik == "nazwy.txt" && czytanie_nazw) {
+            EXPECT_TRUE(nic);
+        }
+        EXPECT_EQ(bajty(nazwy), n);
+        EXPECT_EQ(bajty(tresci), t);
+    }
 }
 
 // Both markers standing, or one that is not a regular file, cannot say whether the change

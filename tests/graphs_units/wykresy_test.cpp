@@ -268,6 +268,54 @@ TEST_F(Wykresy, RysujDrawsALinearGraphWithItsProperties) {
     EXPECT_TRUE(narysowany(0, -5, czerwone));
 }
 
+// Each drawing computes the value at x anew, for the function drawn, whether Enter in a
+// box or "Rysuj" draws it; an empty x stays empty. y = 3.3 at x = 2, then a = -1: 1.3.
+TEST_F(Wykresy, EachDrawingComputesTheValueAtXAnew) {
+    using Pole = platform::TextBox wykresy::*;
+    using W = wykresy;
+    struct Przypadek {
+        const char* opis;
+        int rodzaj;
+        std::vector<std::pair<Pole, const char*>> wspolczynniki;  // then x, then the first drawing
+        Pole x, wartosc;
+        const char* x_tekst;
+        const char* pierwsza;
+        std::pair<Pole, const char*> zmiana;  // then the second drawing
+        const char* druga;
+    };
+    const Przypadek przypadki[] = {
+        {"linear", 0, {{&W::T2, "3.3"}}, &W::Text3, &W::Text1, "2", "3,3", {&W::T1, "-1"}, "1,3"},
+        {"quadratic", 1, {{&W::T5, "1"}}, &W::Text3, &W::Text1, "2", "1", {&W::T3, "1"}, "5"},
+        {"quadratic with a = 0, not drawn", 1, {{&W::T5, "1"}}, &W::Text3, &W::Text1, "2", "1", {&W::T4, "1"}, "3"},
+        {"rational", 2, {{&W::T8, "3"}, {&W::T20, "1"}}, &W::Text7, &W::Text8, "2", "3", {&W::T7, "1"}, "5"},
+        {"linear, no x", 0, {{&W::T2, "3.3"}}, &W::Text3, &W::Text1, "", "", {&W::T1, "-1"}, ""},
+    };
+    for (const bool enter : {true, false}) {
+        auto rysuj_teraz = [&] {
+            wykresy& w = okno();
+            if (!enter) return rysuj();
+            w.user_key_down(w.focused(), platform::key_enter, 0);
+            w.user_type(w.focused(), u'\r');
+        };
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(std::string(p.opis) + (enter ? ", Enter" : ", Rysuj"));
+            wykresy& w = okno();
+            drive.click(w.wyczysc);
+            rodzaj(p.rodzaj);
+            for (const auto& [pole, tekst] : p.wspolczynniki) wpisz(w.*pole, tekst);
+            if (*p.x_tekst) wpisz(w.*p.x, p.x_tekst);
+            rysuj_teraz();
+            EXPECT_EQ(s((w.*p.wartosc).Text()), p.pierwsza);
+            wpisz(w.*p.zmiana.first, p.zmiana.second);
+            rysuj_teraz();
+            EXPECT_EQ(s((w.*p.x).Text()), p.x_tekst);
+            EXPECT_EQ(s((w.*p.wartosc).Text()), p.druga);
+        }
+    }
+    EXPECT_EQ(s(okno().x1.Text()), "3,3") << "the last drawing: y = -x + 3.3";
+    EXPECT_EQ(s(okno().alfa.Text()), "-45");
+}
+
 TEST_F(Wykresy, EachRysujFirstEmptiesTheBoxesItsKindWrites) {
     wykresy& w = okno();
     kwadratowa("1", "-2", "-3");

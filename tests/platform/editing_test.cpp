@@ -67,6 +67,22 @@ TEST_F(Model, APasteIsOneEditWithNoKeyEvent) {
     EXPECT_EQ(take_log(), Log{}) << "nothing left to paste is no change";
 }
 
+// The noncharacters leave a paste with the control characters, in every kind of box: a
+// text view could take one for a mark of its own and show a line break the text does not
+// hold. The characters beside their range stay.
+TEST_F(Model, APasteLosesItsNoncharactersInEveryKindOfBox) {
+    w.Show();
+    const std::u16string tekst = u"12345+678*9-12345+67";
+    for (EditBase* box : std::initializer_list<EditBase*>{&w.Text1, &w.Text2, &w.Combo1}) {
+        SCOPED_TRACE(std::string(box->name().begin(), box->name().end()));
+        box->set_Text(tekst);
+        drive.select(*box, 10, 0);
+        drive.paste(*box, u"7\uFDD08\uFDEF\uFFFE\uFFFF\uFDCF\uFDF0");
+        EXPECT_EQ(box->Text(), u"12345+678*78\uFDCF\uFDF09-12345+67");
+        EXPECT_EQ(box->SelStart(), 14);
+    }
+}
+
 TEST_F(Model, AHugePasteIsOneChange) {
     w.Show();
     take_log();

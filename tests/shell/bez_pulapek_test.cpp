@@ -179,6 +179,63 @@ TEST_F(BezPulapek, TheKeypadBoxTypedIntoLastKeepsTheTyping) {
     EXPECT_EQ(app.handler_errors(), 0);
 }
 
+// A keypad box reached by Tab and typed into is the chosen one: what is typed at a key
+// after it goes there too (the editor's name, a two-box window's second box).
+TEST_F(BezPulapek, TypingIntoABoxReachedByTabChoosesIt) {
+    wzory& e = otworz_przyciskiem<wzory>(glowne().dodajwzór);
+    ASSERT_TRUE(tab_do(e.Text2));
+    klawiatura(e, "ab");
+    tab_do_klawisza(e);
+    klawiatura(e, "c");
+    EXPECT_EQ(tekst(e.Text2), "abc");
+    EXPECT_EQ(tekst(e.Text1), "");
+    drive.click(e.powrot);
+
+    dziel& d = otworz_klawiszem<dziel>(1);
+    ASSERT_TRUE(tab_do(d.liczba2));
+    klawiatura(d, "12");
+    tab_do_klawisza(d);
+    klawiatura(d, "3");
+    EXPECT_EQ(tekst(d.liczba2), "123");
+    EXPECT_EQ(tekst(d.liczba1), "");
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// Before the user chooses a keypad box, what is typed at a key goes to the first one.
+TEST_F(BezPulapek, BeforeAnyChoiceTypingAtAKeyGoesToTheFirstKeypadBox) {
+    struct Przypadek {
+        const char* okno;
+        Form& (*otworz)(T&);
+        platform::EditBase& (*pierwsze)(Form&);
+        platform::EditBase& (*drugie)(Form&);
+    };
+    const Przypadek przypadki[] = {
+        {"wzory", [](T& t) -> Form& { return t.otworz_przyciskiem<wzory>(t.glowne().dodajwzór); },
+         [](Form& f) -> platform::EditBase& { return static_cast<wzory&>(f).Text1; },
+         [](Form& f) -> platform::EditBase& { return static_cast<wzory&>(f).Text2; }},
+        {"dziel", [](T& t) -> Form& { return t.otworz_klawiszem<dziel>(1); },
+         [](Form& f) -> platform::EditBase& { return static_cast<dziel&>(f).liczba1; },
+         [](Form& f) -> platform::EditBase& { return static_cast<dziel&>(f).liczba2; }},
+        {"systemy", [](T& t) -> Form& { return t.otworz_klawiszem<systemy>(2); },
+         [](Form& f) -> platform::EditBase& { return static_cast<systemy&>(f).liczba1; },
+         [](Form& f) -> platform::EditBase& { return static_cast<systemy&>(f).liczba2; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.okno);
+        Form& f = p.otworz(*this);
+        tab_do_klawisza(f);
+        klawiatura(f, "7");
+        EXPECT_EQ(tekst(p.pierwsze(f)), "7");
+        EXPECT_EQ(tekst(p.drugie(f)), "");
+        EXPECT_EQ(f.focused(), &p.pierwsze(f));
+        if (auto* e = dynamic_cast<wzory*>(&f))
+            drive.click(e->powrot);
+        else
+            drive.key_down(f, 112);  // F1: back to the main window
+    }
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
 // Where no typing is routed, a character typed at a key changes nothing and the keys stay.
 TEST_F(BezPulapek, AWindowThatRoutesNoTypingIgnoresCharactersAtAKey) {
     struct Przypadek {
@@ -295,6 +352,24 @@ TEST_P(KazdeOkno, OpensWithTheKeysOnAControl) {
     if (!o.po_spacji) return;
     nacisnij(f, key_space, u' ');
     EXPECT_EQ(o.po_spacji(*this), o.oczekiwany);
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+// Escape closes an information window as its close key does; every other window stays,
+// with what its boxes hold, and the program runs on.
+TEST_P(KazdeOkno, EscapeClosesOnlyAnInformationWindow) {
+    const Otwarcie& o = GetParam();
+    Form& f = o.otworz(*this);
+    ASSERT_TRUE(f.is_shown());
+    const bool informacja = std::string_view(o.okno).ends_with("_p");
+    const std::string przed = pola(f);
+    nacisnij(f, key_escape, u'\x1b');
+    ASSERT_FALSE(app.ended());
+    EXPECT_EQ(f.is_shown(), !informacja);
+    EXPECT_TRUE(glowne().is_shown() || f.is_shown());
+    if (!informacja) {
+        EXPECT_EQ(pola(f), przed);
+    }
     EXPECT_EQ(app.handler_errors(), 0);
 }
 

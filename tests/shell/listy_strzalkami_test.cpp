@@ -1,6 +1,8 @@
 // Every list whose choice hands the keys to a box, walked with the arrow keys as a user
 // walks it: a click into its text, then Down, Down and Up where the keyboard is. The
-// keys stay in the list after each choice, so each arrow chooses the next item.
+// keys stay in the list after each choice, so each arrow chooses the next item. A formula
+// list takes no typed text: a character typed after a choice goes where the choice sends
+// typing.
 #include <string>
 
 #include "formula_editor/wzory.h"
@@ -20,6 +22,7 @@ using platform::key_up;
 
 class ListyStrzalkami : public OknaDlaTabel {
 public:
+    using Okna::app;
     // A press in the list's text gives it the keys.
     static void kliknij_w_tekst(platform::ComboBox& lista) {
         lista.user_mouse(0, platform::button_left, 0, 5, 5);
@@ -106,6 +109,123 @@ TEST_P(KazdaLista, EachArrowChoosesTheNextItemThoughTheClickHandsTheKeysOn) {
 
 INSTANTIATE_TEST_SUITE_P(Okna, KazdaLista, ::testing::ValuesIn(listy),
                          [](const ::testing::TestParamInfo<Lista>& i) { return std::string(i.param.nazwa); });
+
+// A formula list takes no typed text: after an arrow choice a character typed at it goes
+// where the choice's Click sends typing, the keys with it, so Backspace takes it back
+// there; Ctrl+A, Backspace, Delete and a paste at the list leave its caption alone.
+struct WpisPoWyborze {
+    const char* nazwa;
+    // Opens the window and returns the list; the box typing reaches after a choice.
+    platform::ComboBox& (*otworz)(ListyStrzalkami&);
+    platform::EditBase& (*pole)(ListyStrzalkami&);
+    const char* znak;
+};
+void PrintTo(const WpisPoWyborze& w, std::ostream* o) { *o << w.nazwa; }
+
+class KazdaListaWzorow : public ListyStrzalkami, public ::testing::WithParamInterface<WpisPoWyborze> {};
+
+platform::EditBase& dzialanie_glowne(L& t) { return t.glowne().Text1; }
+wzory& edytor(L& t) { return t.otworz_przyciskiem<wzory>(t.glowne().dodajwzór); }
+void wlasne_wzory() {
+    KatalogRoboczy::zapisz("nazwy.txt", "m\xf3j\r\ndrugi\r\n");  // CP1250
+    KatalogRoboczy::zapisz("wzory.txt", "3*4+13\r\na-b\r\n");
+}
+
+const WpisPoWyborze wpisy[] = {
+    {"program_kategorie", [](L& t) -> platform::ComboBox& { return t.glowne().wzory1; }, dzialanie_glowne, "2"},
+    {"program_wzory_wbudowane",
+     [](L& t) -> platform::ComboBox& {
+         t.drive.pick(t.glowne().wzory1, 2);  // trygonometria
+         return t.glowne().wzory2;
+     },
+     dzialanie_glowne, "2"},
+    {"program_wzory_wlasne",
+     [](L& t) -> platform::ComboBox& {
+         wlasne_wzory();
+         t.drive.pick(t.glowne().wzory1, 4);
+         return t.glowne().wzory2;
+     },
+     dzialanie_glowne, "1"},
+    {"program_wielkosci",
+     [](L& t) -> platform::ComboBox& {
+         t.drive.pick(t.glowne().wzory1, 1);
+         t.drive.pick(t.glowne().wzory2, 2);
+         return t.glowne().wzory3;
+     },
+     dzialanie_glowne, "2"},
+    {"wzory_kategorie", [](L& t) -> platform::ComboBox& { return edytor(t).wzory1; },
+     [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text1; }, "2"},
+    {"wzory_wlasne",
+     [](L& t) -> platform::ComboBox& {
+         wlasne_wzory();
+         t.drive.click(edytor(t).odswiez);
+         return t.app.get<wzory>().wzory2;
+     },
+     [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text1; }, "2"},
+    {"wzory_wlasne_do_nazwy",
+     [](L& t) -> platform::ComboBox& {
+         wlasne_wzory();
+         wzory& w = edytor(t);
+         t.drive.click(w.odswiez);
+         t.drive.click(w.Text2);  // the name is the box the lists send typing to
+         return w.wzory2;
+     },
+     [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text2; }, "a"},
+};
+
+TEST_P(KazdaListaWzorow, TypingAfterAnArrowChoiceGoesToTheBoxAndBackspaceTakesItBack) {
+    const WpisPoWyborze& p = GetParam();
+    platform::ComboBox& lista = p.otworz(*this);
+    platform::EditBase& pole = p.pole(*this);
+    platform::Form& f = lista.form();
+    ASSERT_TRUE(tab_do(lista));
+    strzalka(f, key_down);
+    strzalka(f, key_down);
+    EXPECT_EQ(lista.ListIndex(), 1) << "before anything is typed the next arrow chooses the next item";
+    ASSERT_EQ(f.focused(), &lista);
+    const std::u16string napis = lista.Text(), przed = pole.Text();
+    EXPECT_EQ(napis, lista.List(1));
+
+    f.user_key_down(f.focused(), platform::key_a, platform::ctrl_key);
+    f.user_type(f.focused(), u'\x01');
+    nacisnij(f, platform::key_backspace, u'\b');
+    f.user_key_down(f.focused(), platform::key_delete, 0);
+    f.user_paste(f.focused(), u"7");
+    EXPECT_EQ(lista.Text(), napis) << "no key and no paste edits the list";
+    EXPECT_EQ(pole.Text(), przed);
+
+    const char16_t znak = static_cast<char16_t>(*p.znak);
+    nacisnij(f, znak >= u'a' ? znak - u'a' + u'A' : znak, znak);
+    EXPECT_EQ(pole.Text(), przed + znak);
+    EXPECT_EQ(f.focused(), &pole) << "the keys went with the character";
+    EXPECT_EQ(lista.Text(), napis) << "nothing typed shows in two places";
+    nacisnij(f, platform::key_backspace, u'\b');
+    EXPECT_EQ(pole.Text(), przed);
+    EXPECT_EQ(lista.Text(), napis);
+    EXPECT_EQ(lista.ListIndex(), 1);
+    EXPECT_EQ(app.handler_errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Okna, KazdaListaWzorow, ::testing::ValuesIn(wpisy),
+                         [](const ::testing::TestParamInfo<WpisPoWyborze>& i) { return std::string(i.param.nazwa); });
+
+// An own formula chosen by the arrows, then 1 and Backspace: the expression is the formula
+// again, and Enter evaluates what it shows.
+TEST_F(ListyStrzalkami, AnOwnFormulaThenADigitAndBackspaceEvaluatesTheFormula) {
+    wlasne_wzory();
+    program& p = glowne();
+    drive.pick(p.wzory1, 4);
+    ASSERT_TRUE(tab_do(p.wzory2));
+    strzalka(p, key_down);
+    EXPECT_EQ(dzialanie(), "3*4+13");
+    klawiatura(p, "1");
+    EXPECT_EQ(dzialanie(), "3*4+131");
+    nacisnij(p, platform::key_backspace, u'\b');
+    klawiatura(p, "\r");
+    EXPECT_EQ(s(p.wzory2.Text()), "mój");
+    EXPECT_EQ(historia(0), "3*4+13");
+    EXPECT_EQ(wynik(), "25");
+}
 
 // A pick from the open list still hands the keys on, as the window's Click says.
 TEST_F(ListyStrzalkami, APickFromTheOpenListHandsTheKeysOn) {

@@ -4,8 +4,9 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -30,22 +31,36 @@ bool is_box(const Control& c) {
     }
 }
 
+// What a screen reader reads: no invisible format characters (the word
+// joiners that keep a label's line from breaking after a sign, and the like).
+QString readable(QString s) {
+    s.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
+    return s;
+}
+
+bool is_letter(const QString& caption) { return caption.size() == 1 && caption.front().isLetter(); }
+
 // Words or digits say what a key does; so does one arithmetic sign, which a
-// screen reader speaks. A bare arrow, a cross or "<<" says nothing.
+// screen reader speaks. A bare arrow, a cross or "<<" says nothing, and a
+// single letter ("M", "C") says less than a tooltip, where there is one.
 bool says_something(const QString& caption) {
+    if (is_letter(caption)) return false;
     if (std::any_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isLetterOrNumber(); })) return true;
     return caption.size() == 1 && QStringView(u"+-\u2212*/^\u221A=.,()!%").contains(caption.front());
 }
 
-// A table's name, with the caption of the label beside the box ("a=" gives "a").
+// A table's name, with the caption of the label beside the box ("a=" gives
+// "a"), else the box's place where the row gives a word for it.
 QString table_name(const Control& c, const ControlName& row) {
     const QString name = from_view(row.name);
     const Control* label = row.label.empty() ? nullptr : namesake_at_place_of(c, row.label);
-    if (!label) return name;
-    QString caption = shown(label->props()).simplified();
+    QString caption = label ? shown(label->props()).simplified() : QString();
     while (caption.endsWith(QLatin1Char('='))) caption.chop(1);
     caption = caption.trimmed();
-    return caption.isEmpty() ? name : name + QLatin1Char(' ') + caption;
+    if (!caption.isEmpty()) return name + QLatin1Char(' ') + caption;
+    if (row.place.empty()) return name;
+    return name + QStringLiteral(", ") + from_view(row.place) + QLatin1Char(' ') +
+           QString::number(place_among_namesakes(c) + 1);
 }
 
 // The view's own interfaces carry this mark.
@@ -65,11 +80,25 @@ private:
     const Form& form_;
 };
 
-// A control the user acts on: its name is the one the view gave the widget;
-// the keys come to it only through the model, as Tab brings them.
+// A control the user acts on: its name is the one the view gave the widget
+// (a control the keys never come to keeps the name it was made with); the
+// keys come to it only through the model, as Tab brings them, and it is
+// offered as focusable only while they can. One out of sight (under another
+// control, outside the window's shape) is not shown to a reader either.
 class ControlAccessible : public QAccessibleWidget, public Own {
 public:
     ControlAccessible(QWidget* w, Control& c, QAccessible::Role role) : QAccessibleWidget(w, role), control_(c) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !control_.can_have_keys()) return reader_name(control_);
+        return readable(QAccessibleWidget::text(t));
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const Form& f = control_.form();
+        s.focusable = f.within_reach(control_);
+        if (f.out_of_sight(control_)) s.invisible = true;
+        return s;
+    }
     void doAction(const QString& action) override {
         if (action == setFocusAction()) control_.form().user_focus(control_);
     }
@@ -100,7 +129,7 @@ class OptionAccessible : public ControlAccessible {
 public:
     OptionAccessible(QWidget* w, OptionButton& c) : ControlAccessible(w, c, QAccessible::RadioButton), option_(c) {}
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = ControlAccessible::state();
         s.checkable = true;
         s.checked = option_.value_state();
         return s;
@@ -135,11 +164,11 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return named_->accessibleName();
         if (t == QAccessible::Value) return read_text();
-        if (t == QAccessible::Description && named_ != widget()) return named_->toolTip();
-        return QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && named_ != widget()) return readable(named_->toolTip());
+        return ControlAccessible::text(t);
     }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = ControlAccessible::state();
         if (box_.accepts_paste()) s.editable = true;
         else s.readOnly = true;
         s.multiLine = box_.kind() == ControlKind::rich_text_box;
@@ -148,11 +177,11 @@ public:
 
     // ---- the text, the caret and the selection ----
     void selection(int index, int* start, int* end) const override {
-        const bool any = index == 0 && box_.sel_length_state() > 0;
+        const bool any = index == 0 && selectionCount() > 0;
         *start = any ? box_.sel_start_state() : 0;
         *end = any ? box_.sel_start_state() + box_.sel_length_state() : 0;
     }
-    int selectionCount() const override { return box_.sel_length_state() > 0 ? 1 : 0; }
+    int selectionCount() const override { return shows_text() && box_.sel_length_state() > 0 ? 1 : 0; }
     void addSelection(int start, int end) override { select(start, end); }
     void removeSelection(int index) override {
         if (index == 0) select(box_.caret_state(), box_.caret_state());
@@ -160,7 +189,7 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index == 0) select(start, end);
     }
-    int cursorPosition() const override { return box_.caret_state(); }
+    int cursorPosition() const override { return shows_text() ? box_.caret_state() : 0; }
     void setCursorPosition(int position) override { select(position, position); }
     QString text(int start, int end) const override {
         const QString all = read_text();
@@ -179,6 +208,8 @@ public:
 protected:
     // The text as the box shows it (signs of the symbol fonts mapped).
     virtual QString all_text() const = 0;
+    // False for text nobody sees, which reads as nothing.
+    virtual bool shows_text() const { return true; }
 
 private:
     // A result box that holds nothing reads the error its window shows.
@@ -196,9 +227,24 @@ private:
     QWidget* named_;
 };
 
+// Whether the text part of a list lies wholly under a control in front of it
+// (the history's, under the expression): the eye sees only the arrow.
+bool text_part_out_of_sight(const QComboBox& list, const Control& c) {
+    const QRect part = list.lineEdit()->geometry();
+    const Props& p = c.props();
+    return c.form().out_of_sight(c, {p.left + part.left(), p.top + part.top(), part.width(), part.height()});
+}
+
 class LineAccessible : public BoxAccessible {
 public:
-    LineAccessible(QLineEdit* w, EditBase& box, QWidget* named) : BoxAccessible(w, box, named), edit_(w) {}
+    // `list`: the list whose text part it is, or null.
+    LineAccessible(QLineEdit* w, EditBase& box, QWidget* named, const QComboBox* list = nullptr)
+        : BoxAccessible(w, box, named), edit_(w), list_(list) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = BoxAccessible::state();
+        if (!shows_text()) s.invisible = true;
+        return s;
+    }
     QRect characterRect(int offset) const override {
         const QString t = edit_->text();
         const QFontMetrics m(edit_->font());
@@ -213,54 +259,79 @@ public:
     }
 
 protected:
-    QString all_text() const override { return edit_->text(); }
+    QString all_text() const override { return shows_text() ? edit_->text() : QString(); }
+    bool shows_text() const override { return !list_ || !text_part_out_of_sight(*list_, control_); }
 
 private:
     QLineEdit* edit_;
+    const QComboBox* list_;
 };
 
 class RichAccessible : public BoxAccessible {
 public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
     QRect characterRect(int offset) const override {
-        QTextCursor c(edit_->document());
-        c.setPosition(paragraph_of(*edit_).caret_at(std::clamp(offset, 0, static_cast<int>(all_text().size()))));
-        QRect r = edit_->cursorRect(c);
-        const QString t = text(offset, offset + 1);
-        r.setWidth(t.isEmpty() ? 1 : QFontMetrics(c.charFormat().font()).horizontalAdvance(t));
-        return QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = shown_character(*edit_, offset);
+        return r.isNull() ? r : QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
+    // The character a click there puts the caret before.
     int offsetAtPoint(const QPoint& point) const override {
-        return paragraph_of(*edit_).text_at(
-            edit_->cursorForPosition(edit_->viewport()->mapFromGlobal(point)).position());
+        return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
+    }
+    // A line is a line the box shows; a box that holds nothing reads its
+    // window's message (an error) as one line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textAtOffset(offset, type, start, end);
+        return line(shown_line_round(*edit_, offset), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textBeforeOffset(offset, type, start, end);
+        const ShownLine here = shown_line_round(*edit_, offset);
+        return line(here.start > 0 ? shown_line_round(*edit_, here.start - 1) : ShownLine{0, 0}, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textAfterOffset(offset, type, start, end);
+        const ShownLine here = shown_line_round(*edit_, offset);
+        const int n = characterCount();
+        return line(here.end < n ? shown_line_round(*edit_, here.end) : ShownLine{n, n}, start, end);
     }
 
 protected:
     QString all_text() const override { return paragraph_of(*edit_).text(); }
 
 private:
+    QString line(ShownLine l, int* start, int* end) const {
+        *start = l.start;
+        *end = l.end;
+        return text(l.start, l.end);
+    }
     QTextEdit* edit_;
 };
 
 // A list: a combo box named as the view names it (Qt would name it by its
-// text), its value its text, its children its items and its text part. Its
-// action opens the items as a click does; a pick from them reaches the model
-// as the user's pick.
+// text), its value its text, its children its items and its text part; a
+// text part nobody sees (under another control) is neither read nor offered.
+// Its action opens the items as a click does; a pick from them reaches the
+// model as the user's pick.
 class ListAccessible : public ControlAccessible {
 public:
     ListAccessible(QComboBox* w, Control& c) : ControlAccessible(w, c, QAccessible::ComboBox), list_(w) {}
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? list_->lineEdit()->text() : QAccessibleWidget::text(t);
+        if (t != QAccessible::Value) return ControlAccessible::text(t);
+        return shows_text() ? list_->lineEdit()->text() : QString();
     }
-    int childCount() const override { return 2; }
+    int childCount() const override { return shows_text() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) return QAccessible::queryAccessibleInterface(list_->view());
-        return index == 1 ? QAccessible::queryAccessibleInterface(list_->lineEdit()) : nullptr;
+        return index == 1 && shows_text() ? QAccessible::queryAccessibleInterface(list_->lineEdit()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child) return -1;
         if (child->object() == list_->view()) return 0;
-        return child->object() == list_->lineEdit() ? 1 : -1;
+        return child->object() == list_->lineEdit() && shows_text() ? 1 : -1;
     }
     QStringList actionNames() const override {
         QStringList names;
@@ -275,7 +346,27 @@ public:
     }
 
 private:
+    bool shows_text() const { return !text_part_out_of_sight(*list_, control_); }
     QComboBox* list_;
+};
+
+// A label that says something, as it shows, without the marks that only
+// keep its lines from breaking after a sign; not read where nobody sees it.
+class LabelAccessible : public QAccessibleWidget, public Own {
+public:
+    LabelAccessible(QLabel* w, const Control& c) : QAccessibleWidget(w, QAccessible::StaticText), label_(w), control_(c) {}
+    QString text(QAccessible::Text t) const override {
+        return readable(t == QAccessible::Name ? label_->text() : QAccessibleWidget::text(t));
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (control_.form().out_of_sight(control_)) s.invisible = true;
+        return s;
+    }
+
+private:
+    QLabel* label_;
+    const Control& control_;
 };
 
 // The text part of a list: the list's own widget, when the object is one.
@@ -300,15 +391,21 @@ QAccessibleInterface* own_interface(QObject* o) {
         case ControlKind::rich_text_box:
             return new RichAccessible(static_cast<QTextEdit*>(w), static_cast<EditBase&>(c));
         case ControlKind::combo_box: return new ListAccessible(static_cast<QComboBox*>(w), c);
-        case ControlKind::button:
+        // A key that does nothing is one still, as a click finds it.
+        case ControlKind::button: return new KeyAccessible(w, c);
         case ControlKind::label:
+        case ControlKind::frame:
+            if (c.acts_as_key()) return new KeyAccessible(w, c);
+            if (auto* label = qobject_cast<QLabel*>(w)) return new LabelAccessible(label, c);
+            return nullptr;
         case ControlKind::picture_box: return c.acts_as_key() ? new KeyAccessible(w, c) : nullptr;
         default: return nullptr;
         }
     }
     if (auto* edit = qobject_cast<QLineEdit*>(o))
         if (ControlWidget* list = list_of_text_part(o))
-            return new LineAccessible(edit, static_cast<EditBase&>(list->control()), list->widget());
+            return new LineAccessible(edit, static_cast<EditBase&>(list->control()), list->widget(),
+                                      static_cast<QComboBox*>(list->widget()));
     return nullptr;
 }
 
@@ -334,18 +431,41 @@ void renew_accessible_interface(QObject* widget) {
 
 QString window_name(const Form& f) {
     const std::u16string_view name = f.app().reader_names().window(f);
-    return from_view(name.empty() ? std::u16string_view(f.state().caption) : name);
+    return readable(from_view(name.empty() ? std::u16string_view(f.state().caption) : name));
 }
 
 QString reader_name(const Control& c) {
-    if (!is_box(c)) {
-        const QString caption = shown(c.props()).simplified();
-        if (says_something(caption)) return caption;
-    }
     const ControlName* row = c.form().app().reader_names().control(c);
-    if (row && row->before_tooltip) return table_name(c, *row);
-    if (!c.props().tooltip.empty()) return from_view(c.props().tooltip);
-    return row ? table_name(c, *row) : QString();
+    if (row && row->first) return readable(table_name(c, *row));
+    const QString caption = is_box(c) ? QString() : shown(c.props()).simplified();
+    if (says_something(caption)) return readable(caption);
+    if (!c.props().tooltip.empty()) return readable(from_view(c.props().tooltip));
+    if (row) return readable(table_name(c, *row));
+    // A letter key without a tooltip types its letter.
+    return is_letter(caption) ? caption : QString();
+}
+
+void report_text_changes_from_the_model(QTextEdit& box) {
+    // Qt's text control, which made the box's document (its parent) and
+    // edits it for the box, hears of the document's changes only to tell a
+    // screen reader.
+    QObject* control = box.document()->parent();
+    if (control && control->inherits("QWidgetTextControl"))
+        QObject::disconnect(box.document(), &QTextDocument::contentsChange, control, nullptr);
+}
+
+void report_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
+    if (!QAccessible::isActive()) return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent e(box, at, inserted);
+        QAccessible::updateAccessibility(&e);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent e(box, at, removed);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleTextUpdateEvent e(box, at, removed, inserted);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f) {

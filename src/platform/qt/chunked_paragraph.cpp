@@ -126,15 +126,17 @@ const QTextLayout& ChunkedParagraph::laid_out(std::size_t k) const {
     return *b.layout();
 }
 
-void ChunkedParagraph::show(const QString& text, const std::vector<Run>& runs) {
+std::optional<ChunkedParagraph::Change> ChunkedParagraph::show(const QString& text, const std::vector<Run>& runs) {
     const int old_n = length(), new_n = static_cast<int>(text.size());
     const int head = common_head(text_, text, std::min(old_n, new_n));
     const int tail = common_tail(text_, text, std::min(old_n, new_n) - head);
     const int old_end = old_n - tail, new_end = new_n - tail;
     int from = INT_MAX, to = -1;  // the stretch whose lines may have moved
+    std::optional<Change> change;
     QTextCursor cur(&doc_);
     cur.beginEditBlock();
     if (head != old_n || head != new_n) {
+        change = Change{head, old_end - head, new_end - head};
         context_ += count_needing_context(text, head, new_end) - count_needing_context(text_, head, old_end);
         replace(cur, head, old_end, text.mid(head, new_end - head));
         from = head;
@@ -185,6 +187,7 @@ void ChunkedParagraph::show(const QString& text, const std::vector<Run>& runs) {
     // The shaped text outlives the layout, so drawing and finding the caret
     // do not shape a block again after every edit.
     for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+    return change;
 }
 
 void ChunkedParagraph::replace(QTextCursor& cur, int from, int to, const QString& with) {

@@ -27,9 +27,15 @@ class ChunkedParagraph {
 public:
     explicit ChunkedParagraph(QTextDocument& document) : doc_(document) {}
 
+    // A change of the text: where it is, and how many characters went and came.
+    struct Change {
+        int at, removed, inserted;
+    };
     // Brings the document to this text and these formats, touching only what
-    // changed, and keeps the blocks at line starts and of a fair length.
-    void show(const QString& text, const std::vector<Run>& runs);
+    // changed, and keeps the blocks at line starts and of a fair length. The
+    // change of the text, if it changed: the shortest stretch that did, as
+    // far on as it can be.
+    std::optional<Change> show(const QString& text, const std::vector<Run>& runs);
     // After the box's width changed: the lines moved everywhere.
     void relayout();
 

@@ -88,7 +88,8 @@ public:
     ButtonWidget(Control& c, QWidget* parent) : QPushButton(parent), ControlWidget(c) {
         // A key has the keys only from Tab: a click leaves them in the box.
         // Space and Enter reach it only through the model, which presses it.
-        setFocusPolicy(Qt::TabFocus);
+        // One that does nothing never has them.
+        setFocusPolicy(c.can_have_keys() ? Qt::TabFocus : Qt::NoFocus);
         QObject::connect(this, &QPushButton::clicked, [&c] { c.user_click(); });
     }
     QWidget* widget() override { return this; }
@@ -179,7 +180,7 @@ class PictureWidget : public QWidget, public ControlWidget {
 public:
     PictureWidget(PictureBox& c, QWidget* parent, const PicturePainter& pictures)
         : QWidget(parent), ControlWidget(c), picture_(c), pictures_(pictures) {
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(c.can_have_keys() ? Qt::TabFocus : Qt::NoFocus);
     }
     QWidget* widget() override { return this; }
 

@@ -3,8 +3,10 @@
 // by the lines it shows. A long text is held in blocks (chunked_paragraph.h);
 // where Qt's own handling stops at a block boundary, the box works out what
 // it would do in the one paragraph: the line keys, the mouse, the selection's
-// look, the input method's and the clipboard's view of the text.
+// look, the input method's, the clipboard's and a screen reader's view of the
+// text.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QBasicTimer>
 #include <QBitmap>
@@ -34,6 +36,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/look.h"
 #include "platform/qt/widget_kinds.h"
@@ -69,6 +72,7 @@ public:
         document()->setDocumentMargin(0);
         setBackgroundRole(QPalette::Base);
         setAutoFillBackground(true);
+        report_text_changes_from_the_model(*this);
         QObject::connect(this, &QTextEdit::cursorPositionChanged, [this] { report(); });
         QObject::connect(this, &QTextEdit::selectionChanged, [this] { report(); });
     }
@@ -122,6 +126,40 @@ public:
     }
 
     const ChunkedParagraph& paragraph() const { return paragraph_; }
+    // Where a click at a point of the text area puts the caret, in the text.
+    int caret_for_click(QPoint at) const {
+        return paragraph_.chunked() ? hit_test(in_document(at)) : cursorForPosition(at).position();
+    }
+    // The shown line a position of the text is on, from its start to the
+    // next line's (the end of the text, for the last).
+    ShownLine line_round(int at) const {
+        at = std::clamp(at, 0, static_cast<int>(paragraph_.text().size()));
+        const int d = shown_at(at);
+        const QTextBlock b = document()->findBlock(d);
+        document()->documentLayout()->blockBoundingRect(b);
+        const QTextLine line = b.layout()->lineForTextPosition(d - b.position());
+        if (!line.isValid()) return {at, at};
+        const int start = b.position() + line.textStart();
+        return {paragraph_.text_at(start), paragraph_.text_at(start + line.textLength())};
+    }
+    // Where a character of the text shows in the text area: on its line,
+    // from the caret before it to the caret after it.
+    QRect character_rect(int at) const {
+        const int n = static_cast<int>(paragraph_.text().size());
+        at = std::clamp(at, 0, n);
+        const int d = shown_at(at);
+        const QTextBlock b = document()->findBlock(d);
+        const QRectF block = document()->documentLayout()->blockBoundingRect(b);
+        const int in_block = d - b.position();
+        const QTextLine line = b.layout()->lineForTextPosition(in_block);
+        if (!line.isValid()) return {};
+        const qreal x = line.cursorToX(in_block);
+        const bool on_line = at < n && in_block < line.textStart() + line.textLength();
+        const qreal next = on_line ? line.cursorToX(in_block + 1) : x + 1;
+        const QPoint corner = QPointF(block.left() + std::min(x, next), block.top() + line.y()).toPoint();
+        return QRect(corner - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+                     QSize(std::max(1, qRound(std::abs(next - x))), qRound(line.height())));
+    }
 
 protected:
     // The wheel scrolls by whole lines too.
@@ -270,10 +308,10 @@ protected:
             horizontalScrollBar()->triggerAction(pos.x() < visible.center().x() ? QAbstractSlider::SliderSingleStepSub
                                                                                  : QAbstractSlider::SliderSingleStepAdd);
     }
-    // The selection as a drag or the desktop's selection carries it: the text
-    // with its formats, as one paragraph.
+    // The selection as a drag or the desktop's selection carries it: as text,
+    // the box's own, as a copy gives it (a letter that a sign font shows as
+    // another, as it was typed); with its formats, as one paragraph shows it.
     QMimeData* createMimeDataFromSelection() const override {
-        if (!paragraph_.chunked()) return QTextEdit::createMimeDataFromSelection();
         QTextDocument one;
         one.setDefaultFont(document()->defaultFont());
         QTextCursor c(&one);
@@ -289,7 +327,7 @@ protected:
         c.select(QTextCursor::Document);
         const QTextDocumentFragment fragment(c);
         auto* data = new QMimeData;
-        data->setText(fragment.toPlainText());
+        data->setText(QString::fromStdU16String(box_.selected_text_state()));
         data->setData(QStringLiteral("text/html"), fragment.toHtml().toUtf8());
         if (QTextDocumentWriter::supportedDocumentFormats().contains("ODF")) {
             QBuffer odf;
@@ -319,7 +357,9 @@ protected:
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
         const QString shown = shown_rich_text(box_.text_state(), runs);
-        if (shown != paragraph_.text() || !same_runs(runs, paragraph_.runs())) paragraph_.show(shown, runs);
+        const QString before = paragraph_.text();
+        std::optional<ChunkedParagraph::Change> change;
+        if (shown != paragraph_.text() || !same_runs(runs, paragraph_.runs())) change = paragraph_.show(shown, runs);
         if (box_.alignment_state() != alignment_) {
             alignment_ = box_.alignment_state();
             QTextBlockFormat b;
@@ -347,9 +387,24 @@ protected:
         // stood where the model's is and nothing above scrolled to it.
         fit_whole_lines();
         keep_caret_in_view();
+        if (change) tell_reader(before, *change);
     }
 
 private:
+    // A screen reader hears a change of the text once, at its place in the
+    // text. Where the same characters could have come or gone at several
+    // places (a "1" typed before a "1"), the place is the one the caret shows.
+    void tell_reader(const QString& before, ChunkedParagraph::Change c) {
+        if (!QAccessible::isActive() || !isVisible()) return;
+        const QString& after = paragraph_.text();
+        const int by_caret = box_.caret_state() - c.inserted;
+        int at = c.at;
+        while (at > by_caret && at > 0 && (c.removed == 0 || before[at - 1] == before[at - 1 + c.removed]) &&
+               (c.inserted == 0 || after[at - 1] == after[at - 1 + c.inserted]))
+            --at;
+        if (at != by_caret) at = c.at;
+        report_text_change(this, at, before.mid(at, c.removed), after.mid(at, c.inserted));
+    }
     static QString shown_rich_text(const std::u16string& text, const std::vector<Run>& runs) {
         QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
         for (const Run& r : runs) {
@@ -661,5 +716,11 @@ ControlWidget* make_rich_widget(RichTextBox& c, QWidget* parent) { return new Ri
 const ChunkedParagraph& paragraph_of(const QTextEdit& rich) {
     return static_cast<const RichWidget&>(rich).paragraph();
 }
+
+int caret_for_click(const QTextEdit& rich, QPoint at) { return static_cast<const RichWidget&>(rich).caret_for_click(at); }
+
+ShownLine shown_line_round(const QTextEdit& rich, int at) { return static_cast<const RichWidget&>(rich).line_round(at); }
+
+QRect shown_character(const QTextEdit& rich, int at) { return static_cast<const RichWidget&>(rich).character_rect(at); }
 
 }  // namespace platform::qt

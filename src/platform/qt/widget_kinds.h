@@ -37,6 +37,16 @@ void leave_editing_to_the_model(QWidget& w);
 // The text a rich-text box widget shows, which its document may hold in
 // several blocks whose separators are none of its characters.
 const ChunkedParagraph& paragraph_of(const QTextEdit& rich);
+// Where a click at a point of a rich-text box's text area puts the caret, in its text.
+int caret_for_click(const QTextEdit& rich, QPoint at);
+// The line a rich-text box shows a position of its text on: where the line
+// starts in the text and where the next one starts (the end of the text).
+struct ShownLine {
+    int start, end;
+};
+ShownLine shown_line_round(const QTextEdit& rich, int at);
+// Where a character of a rich-text box's text shows in its text area.
+QRect shown_character(const QTextEdit& rich, int at);
 
 // The width a line edit's text has without scrolling: the field less the
 // edit's own margin of two pixels a side, and the caret.

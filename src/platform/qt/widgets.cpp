@@ -73,7 +73,7 @@ ControlWidget* make_kind_widget(Control& c, QWidget* parent, const PicturePainte
 
 ControlWidget* make_control_widget(Control& c, QWidget* parent, const PicturePainter& pictures) {
     ControlWidget* w = make_kind_widget(c, parent, pictures);
-    if (w && c.can_have_keys()) {
+    if (w) {
         renew_accessible_interface(w->widget());
         // a list's text part too, which the list made while it was being built
         if (c.kind() == ControlKind::combo_box)

@@ -1,7 +1,9 @@
 // What a screen reader reads of every window, through Qt's accessibility
 // interfaces on the offscreen platform: the windows' roles and names, a name
-// a person understands for every control the keys reach, the controls'
-// roles, and actions that act through the model.
+// a person understands for every control the keys reach and one of its own
+// where controls differ, nothing offered that the keys never reach, no hidden
+// or invisible text, the controls' roles, and actions that act through the
+// model.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,12 +12,16 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QWidget>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "graphs_units/wykresy.h"
+#include "formula_editor/wzory.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
+#include "platform/qt/widgets.h"
 #include "repeated.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
@@ -65,7 +71,11 @@ struct ScreenReader : ::testing::Test {
         for (Control* c : f.controls())
             if (f.tab_stop(*c) || (c->kind() == ControlKind::option_button && c->reachable())) check(*c);
     }
-    // What a screen reader reads of every control the keys reach now.
+    static bool reached(const Form& f, const Control& c) {
+        return f.tab_stop(c) || (c.kind() == ControlKind::option_button && c.reachable());
+    }
+    // What a screen reader reads of every control the keys reach now, and of
+    // everything else it can walk to in the window.
     void expect_readable(Form& f, const std::string& when) {
         view->sync();
         int reached = 0;
@@ -76,9 +86,88 @@ struct ScreenReader : ::testing::Test {
             ASSERT_NE(i, nullptr) << "a control the keys reach has an interface";
             const QString name = i->text(QAccessible::Name);
             EXPECT_TRUE(understood(name, c)) << "named \"" << name.toStdString() << "\"";
+            EXPECT_TRUE(i->state().focusable && !i->state().invisible) << "offered to the keys";
             expect_role(c, *i);
         });
         EXPECT_GT(reached, 0) << when;
+        expect_offered_well(f, when);
+    }
+
+    // Controls of one window that may share a name, since they do the same.
+    struct Sharers {
+        const char16_t* form;  // empty: any window
+        std::initializer_list<const char16_t*> controls;
+    };
+    static constexpr Sharers sharers[] = {
+        {u"", {u"bok"}},                           // both side keys open the small calculator
+        {u"kalkulator_maly", {u"plus", u"minus"}},  // both go back to the main window
+        {u"jednostki", {u"dr_button1"}},            // both copy the result into the main window
+        {u"wzory", {u"zapisz", u"oblicz"}},         // both save the formula
+    };
+    static bool may_share(const Control& a, const Control& b) {
+        auto in = [](const Sharers& row, const Control& c) {
+            if (*row.form && row.form != c.form().name()) return false;
+            for (const char16_t* name : row.controls)
+                if (name == c.name()) return true;
+            return false;
+        };
+        for (const Sharers& row : sharers)
+            if (in(row, a) && in(row, b)) return true;
+        return false;
+    }
+    // Invisible format characters (word joiners, zero-width spaces, marks of
+    // direction, soft hyphens) that a screen reader would read or stumble on.
+    static bool has_format_character(const QString& s) {
+        return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.category() == QChar::Other_Format; });
+    }
+    template <class F>
+    static void walk(QAccessibleInterface& i, F&& f) {
+        for (int k = 0; k < i.childCount(); ++k)
+            if (QAccessibleInterface* child = i.child(k); child && f(*child)) walk(*child, f);
+    }
+    // Everything a screen reader can walk to in the window: whatever shows
+    // has no invisible characters in what it reads, and an interactive one a
+    // name; what is offered as focusable is a control the keys reach, each
+    // with a name of its own unless it does what its namesakes do.
+    void expect_offered_well(Form& f, const std::string& when) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view->window_of(f));
+        ASSERT_NE(window, nullptr);
+        std::map<QString, const Control*> names;
+        walk(*window, [&](QAccessibleInterface& i) {
+            const QAccessible::State state = i.state();
+            if (state.invisible) return false;
+            const qt::ControlWidget* cw = qt::control_widget_of(i.object());
+            const Control* c = cw ? &cw->control() : nullptr;
+            SCOPED_TRACE(when + ": " + (c ? QString::fromStdU16String(f.name() + u"." + c->name()) : i.text(QAccessible::Name)).toStdString());
+            const QString name = i.text(QAccessible::Name);
+            for (const QString& read : {name, i.text(QAccessible::Description), i.text(QAccessible::Value),
+                                        i.textInterface() ? i.textInterface()->text(0, -1) : QString()})
+                EXPECT_FALSE(has_format_character(read)) << "reads \"" << read.toStdString() << "\"";
+            switch (i.role()) {
+            case QAccessible::Button:
+            case QAccessible::RadioButton:
+            case QAccessible::CheckBox:
+            case QAccessible::EditableText:
+            case QAccessible::ComboBox:
+                if (c) EXPECT_TRUE(understood(name, *c)) << "a reader lands on \"" << name.toStdString() << "\"";
+                break;
+            default: break;
+            }
+            if (!state.focusable) return true;
+            EXPECT_NE(c, nullptr) << "only controls are offered to the keys";
+            if (!c) return true;
+            EXPECT_TRUE(reached(f, *c)) << "offered as focusable, named \"" << name.toStdString()
+                                        << "\", but the keys never reach it";
+            EXPECT_TRUE(understood(name, *c)) << "named \"" << name.toStdString() << "\"";
+            if (i.object() != view->widget_of(*c)) return true;  // a list's text part is the list
+            // A reader says "C" as it says "c".
+            const auto [at, added] = names.emplace(name.toCaseFolded(), c);
+            if (!added && at->second != c && !may_share(*at->second, *c))
+                ADD_FAILURE() << "\"" << name.toStdString() << "\" names both "
+                              << QString::fromStdU16String(at->second->name()).toStdString() << " and "
+                              << QString::fromStdU16String(c->name()).toStdString();
+            return true;
+        });
     }
     // Words or digits, or one arithmetic sign; never empty, an internal name,
     // a bare arrow or cross, nor the letter a sign font shows as a sign.
@@ -117,7 +206,9 @@ struct ScreenReader : ::testing::Test {
             EXPECT_EQ(items->role(), QAccessible::List);
             EXPECT_EQ(items->childCount(), static_cast<const ComboBox&>(c).item_list_state().size())
                 << "its items";
-            EXPECT_EQ(i.text(QAccessible::Value), q(static_cast<const EditBase&>(c).text_state()));
+            // The history's text lies under the expression, where nobody sees it.
+            const bool hidden = c.form().name() == u"program" && c.name() == u"Combo1";
+            EXPECT_EQ(i.text(QAccessible::Value), hidden ? QString() : q(static_cast<const EditBase&>(c).text_state()));
             break;
         }
         default:
@@ -162,6 +253,7 @@ TEST_F(ScreenReader, EveryWindowIsAWindowNamedForWhatItIsAndReadableAsItOpens) {
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(w.name)) << "the title shows the name";
         EXPECT_EQ(f.state().caption, caption) << "the form's caption stays as designed";
         if (!f.design().taskbar_only && f.name() != u"poczatek") expect_readable(f, "as it opens");
+        else expect_offered_well(f, "as it opens");
         f.Hide();
         view->sync();
     }
@@ -178,7 +270,7 @@ TEST_F(ScreenReader, TheMainWindowNamesItsKeysAndBoxesOnEveryPanelPage) {
         {p.Combo1, "historia"},       {p.poprz[27], "poprzednie"}, {p.nast, "następne"},
         {p.koniec, "koniec"},         {p.bok[0], "zmniejszenie"},  {p.logo, "strona programu"},
         {p.c11, "stałe"},             {p.tr[1], "sin"},            {p.zn[6], "\u221A"},
-        {p.o3, "grad"},               {p.cy[10], "0"},
+        {p.o3, "grad"},               {p.cy[10], "0"},             {p.li[3], "c"},
     };
     for (const auto& n : named) EXPECT_EQ(name_of(n.control), n.name);
 
@@ -190,11 +282,70 @@ TEST_F(ScreenReader, TheMainWindowNamesItsKeysAndBoxesOnEveryPanelPage) {
     EXPECT_EQ(name_of(p.wsx[2]), "wartość zmiennej b");
     for (int page = 1; page <= 9; ++page) {
         expect_readable(p, "panel page " + std::to_string(page));
+        // rows enabled from the start, with no letter yet, told apart by their place
+        if (page == 4) EXPECT_EQ(name_of(p.wsx[10]), "wartość zmiennej, wiersz 10");
         p.nast.user_click();
     }
+    // The three formula lists in use: geometry, then the triangle, chosen.
+    p.wzory1.user_pick(1);
+    p.wzory2.user_pick(1);
+    ASSERT_TRUE(p.wzory3.reachable());
+    expect_readable(p, "the formula catalog in use");
     p.kasujc.user_click();
     view->sync();
-    EXPECT_EQ(name_of(p.wsx[1]), "wartość zmiennej") << "an empty label gives nothing";
+    EXPECT_EQ(name_of(p.wsx[1]), "wartość zmiennej, wiersz 1") << "an empty label gives the row's number";
+}
+
+// Controls of one window that do different things are told apart by their
+// names, where their captions or tooltips are alike; the captions and
+// tooltips stay as designed.
+TEST_F(ScreenReader, ControlsThatDoDifferentThingsHaveDifferentNames) {
+    const struct {
+        const char16_t* form;
+        const char16_t* control;
+        int index;  // in its array; 0 for a single control
+        const char* name;
+    } named[] = {
+        // the angle keys beside the angle options of the same captions
+        {u"program", u"deg", 1, "przelicz na stopnie"},
+        {u"program", u"grad", 0, "przelicz na grady"},
+        {u"program", u"rad", 0, "przelicz na radiany"},
+        {u"program", u"o1", 0, "deg"},
+        {u"program", u"o3", 0, "grad"},
+        {u"program", u"o2", 0, "rad"},
+        // the formula catalog, in the main window and in the editor
+        {u"program", u"wzory1", 0, "kategoria wzorów"},
+        {u"program", u"wzory2", 0, "wzór lub figura"},
+        {u"program", u"wzory3", 0, "wielkość figury"},
+        {u"wzory", u"wzory1", 0, "kategoria wzorów"},
+        {u"wzory", u"wzory2", 0, "wzór lub figura"},
+        {u"wzory", u"wzory3", 0, "wielkość figury"},
+        {u"wzory", u"Text1", 0, "wzór"},
+        // the small calculator's modulo and delete keys, beside its letters' keys elsewhere
+        {u"kalkulator_maly", u"qzn11", 0, "reszta z dzielenia"},
+        {u"kalkulator_maly", u"dr_button1", 0, "skasuj ostatni znak"},
+        {u"kalkulator_maly", u"kasujc", 0, "kasuj wszystko"},
+        // the main window's clear key beside its letter key "c"
+        {u"program", u"kasujc", 0, "kasuj wszystko"},
+        {u"program", u"li3", 0, "c"},
+    };
+    for (const auto& n : named) {
+        Form& f = open(n.form);
+        const Control* c = nullptr;
+        int place = n.index;
+        for (const Control* o : f.controls())
+            if (o->name() == n.control && (n.index == 0 || --place == 0)) {
+                c = o;
+                break;
+            }
+        ASSERT_NE(c, nullptr) << QString::fromStdU16String(n.control).toStdString();
+        EXPECT_EQ(name_of(*c), n.name) << QString::fromStdU16String(f.name() + u"." + c->name()).toStdString();
+        f.Hide();
+        view->sync();
+    }
+    auto& p = app.get<numerion::program>();
+    EXPECT_EQ(p.deg[1].ToolTipText(), u"przelicz na: stopnie") << "the tooltip stays as designed";
+    EXPECT_EQ(p.deg[1].Caption(), u"deg");
 }
 
 TEST_F(ScreenReader, TheEquationWindowIsReadableForEveryKindOnEveryPage) {
@@ -227,6 +378,94 @@ TEST_F(ScreenReader, TheGraphWindowIsReadableForEveryKindOfFunction) {
     for (int kind = 0; kind < w.Combo1.ListCount(); ++kind) {
         w.Combo1.user_pick(kind);
         expect_readable(w, "function kind " + std::to_string(kind));
+    }
+}
+
+// The history's text, "Combo1" at first, lies under the expression: a reader
+// reads nothing there, nor finds a text part to read, while a list whose text
+// shows reads it.
+TEST_F(ScreenReader, TheHistorysHiddenTextReadsAsNothing) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    for (const char16_t* expression : {u"", u"2+3"}) {
+        if (*expression) {
+            for (char16_t ch : std::u16string(expression) + u"\r") p.user_type(p.focused(), ch);
+            p.Combo1.user_pick(0);
+            view->sync();
+        }
+        SCOPED_TRACE(QString::fromStdU16String(p.Combo1.text_state()).toStdString());
+        QAccessibleInterface* history = of(p.Combo1);
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->text(QAccessible::Name), QStringLiteral("historia"));
+        EXPECT_EQ(history->text(QAccessible::Value), QString());
+        walk(*history, [](QAccessibleInterface& i) {
+            if (i.state().invisible) return false;
+            EXPECT_NE(i.role(), QAccessible::EditableText) << "no text part to read";
+            EXPECT_NE(i.text(QAccessible::Value), QStringLiteral("Combo1"));
+            return true;
+        });
+    }
+    EXPECT_EQ(p.Text1.text_state(), u"2+3") << "the entry picked shows in the expression";
+    EXPECT_EQ(of(p.wzory1)->text(QAccessible::Value), QStringLiteral("wybierz wzór")) << "a text that shows is read";
+    EXPECT_EQ(of(p.wzory1)->childCount(), 2);
+}
+
+// An option's Press, the action most readers and switch devices send,
+// chooses it as its Toggle does, in the model.
+TEST_F(ScreenReader, AnOptionsPressAndToggleChooseIt) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    const struct {
+        const OptionButton& option;
+        QString action;
+    } cases[] = {
+        {p.o2, QAccessibleActionInterface::pressAction()},
+        {p.o3, QAccessibleActionInterface::toggleAction()},
+        {p.o1, QAccessibleActionInterface::pressAction()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action.toStdString() + " " + QString::fromStdU16String(c.option.name()).toStdString());
+        QAccessibleActionInterface* actions = of(c.option)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(c.action));
+        actions->doAction(c.action);
+        view->sync();
+        for (const OptionButton* o : {&p.o1, &p.o2, &p.o3}) {
+            EXPECT_EQ(o->value_state(), o == &c.option) << QString::fromStdU16String(o->name()).toStdString();
+            EXPECT_EQ(of(*o)->state().checked, o == &c.option);
+        }
+    }
+}
+
+// A caret or a selection a screen reader sets in a keypad box chooses that
+// box, as a click there does: what is typed while a key has the keys lands
+// in it. In the formula editor, the name box after the formula box.
+TEST_F(ScreenReader, ACaretOrSelectionSetByAReaderChoosesTheBox) {
+    auto& w = app.get<numerion::wzory>();
+    open(u"wzory");
+    const struct {
+        const char* how;
+        bool select;
+    } cases[] = {{"the caret", false}, {"a selection", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        w.Text1.set_Text(u"12");
+        w.Text2.set_Text(u"pole");
+        w.Text1.user_click();  // the formula box chosen first
+        view->sync();
+        QAccessibleTextInterface* name_box = of(w.Text2)->textInterface();
+        ASSERT_NE(name_box, nullptr);
+        if (c.select) name_box->setSelection(0, 4, 4);
+        else name_box->setCursorPosition(4);
+        view->sync();
+        EXPECT_EQ(w.focused(), &w.Text2);
+        w.user_tab(false);  // on to a key
+        ASSERT_NE(w.focused(), nullptr);
+        ASSERT_TRUE(w.focused()->types_nothing()) << "a key has the keys";
+        w.user_type(w.focused(), u'x');
+        view->sync();
+        EXPECT_EQ(w.Text2.text_state(), u"polex");
+        EXPECT_EQ(w.Text1.text_state(), u"12");
     }
 }
 

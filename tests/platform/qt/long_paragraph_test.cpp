@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QInputMethodQueryEvent>
 #include <QMimeData>
@@ -22,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -244,6 +247,27 @@ TEST_F(LongParagraph, EditsAnywhereKeepTheLinesOfOneParagraph) {
         SCOPED_TRACE(name_of(b) + ", a long text again");
         expect_one_paragraph(b);
         EXPECT_GT(edit(b).document()->blockCount(), 10) << "a long text in blocks again";
+    }
+}
+
+// A block whose text is deleted goes with it, the first as well as any
+// other: an empty block would show an empty line the text does not have.
+TEST_F(LongParagraph, ABlockWhoseTextIsDeletedGoes) {
+    for (const int k : {0, 1}) {
+        RichTextBox& b = box(boxes[0]);
+        b.set_Text(expressions[0].text);
+        view->sync();
+        const std::vector<int> at = boundaries(edit(b));
+        ASSERT_GE(at.size(), 3u);
+        const int from = k == 0 ? 0 : at[0], to = at[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(::testing::Message() << "the text of block " << k << ", " << from << ".." << to);
+        b.set_SelStart(from);
+        b.set_SelLength(to - from);
+        b.set_SelText(u"");
+        view->sync();
+        for (QTextBlock block = edit(b).document()->begin(); block.isValid(); block = block.next())
+            EXPECT_GT(block.length(), 1) << "block " << block.blockNumber() << " is empty";
+        expect_one_paragraph(b);
     }
 }
 
@@ -536,6 +560,140 @@ TEST_F(BesideOneParagraph, CopyingAcrossABoundaryCopiesTheText) {
     select(at - 40, at + 40);
     QTest::keyClick(&shown(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdU16String(b->text_state().substr(at - 40, 80)));
+}
+
+
+// What a screen reader reads of a long text through Qt's accessibility
+// interface: by lines, the lines the box shows; at a point, the character a
+// click there puts the caret before, where the box shows that character.
+QAccessibleTextInterface* reader_of(QTextEdit& e) { return QAccessible::queryAccessibleInterface(&e)->textInterface(); }
+
+TEST_F(LongParagraph, AScreenReaderReadsTheLinesTheBoxShows) {
+    for (const BoxName& name : boxes) {
+        RichTextBox& b = box(name);
+        b.set_Text(texts_for(name).front().text);
+        view->sync();
+        SCOPED_TRACE(name_of(b));
+        QAccessibleTextInterface* reader = reader_of(edit(b));
+        const QString text = QString::fromStdU16String(b.text_state());
+        const std::vector<Line> lines = lines_of(*edit(b).document());
+        ASSERT_GT(edit(b).document()->blockCount(), 3) << "held in several blocks";
+        auto read = [&](auto how, int at) {
+            int start = -1, end = -1;
+            const QString s = (reader->*how)(at, QAccessible::LineBoundary, &start, &end);
+            EXPECT_EQ(s, text.mid(start, end - start));
+            return std::pair{start, end};
+        };
+        auto line = [&](std::size_t i) {
+            return i < lines.size() ? std::pair{lines[i].start, lines[i].start + lines[i].length}
+                                    : std::pair{static_cast<int>(text.size()), static_cast<int>(text.size())};
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            for (const int at : {l.start, l.start + l.length / 2, l.start + l.length - 1})
+                ASSERT_EQ(read(&QAccessibleTextInterface::textAtOffset, at), line(i)) << "line " << i << ", at " << at;
+            ASSERT_EQ(read(&QAccessibleTextInterface::textAfterOffset, l.start), line(i + 1)) << "after line " << i;
+            if (i > 0) {
+                ASSERT_EQ(read(&QAccessibleTextInterface::textBeforeOffset, l.start + l.length - 1), line(i - 1))
+                    << "before line " << i;
+            }
+        }
+        EXPECT_EQ(read(&QAccessibleTextInterface::textAtOffset, static_cast<int>(text.size())), line(lines.size() - 1))
+            << "the end of the text is on the last line";
+    }
+}
+
+TEST_F(BesideOneParagraph, AScreenReadersCharacterAtAPointIsTheOneAClickPutsTheCaretBefore) {
+    for (const BoxName& name : boxes)
+        for (const Text& t : texts_for(name)) {
+            show(name, t.text);
+            SCOPED_TRACE(name_of(*b) + ", " + t.what);
+            QAccessibleTextInterface* reader = reader_of(shown());
+            QWidget& area = *shown().viewport();
+            for (int i = 0; i < 2; ++i) {
+                // Points on the two lines that meet at a boundary, and round their ends.
+                const int first = line_of(boundary(i));
+                for (int l = first - 1; l <= first; ++l) {
+                    select(line(l).textStart(), line(l).textStart());
+                    const int top = static_cast<int>(line(l).y()) - shown().verticalScrollBar()->value();
+                    const int height = static_cast<int>(line(l).height());
+                    const QRectF r = line(l).naturalTextRect();
+                    for (const int y : {top, top + height / 2, top + height - 1})
+                        for (const qreal x : {0.0, r.center().x(), r.right() - 3.5, r.right() - 0.5, r.right() + 0.5,
+                                              area.width() - 1.0}) {
+                            const QPoint p(static_cast<int>(x), y);
+                            SCOPED_TRACE(::testing::Message() << "at " << p.x() << "," << p.y() << ", line " << l);
+                            const int k = reader->offsetAtPoint(area.mapToGlobal(p));
+                            send(area, press(p));
+                            send(area, release(p));
+                            view->sync();
+                            ASSERT_EQ(k, b->caret_state()) << "the character a click puts the caret before";
+                            scroll_alike();
+                            // Where the one paragraph shows that character.
+                            QTextCursor c(reference.document());
+                            c.setPosition(k);
+                            const QRect caret = reference.cursorRect(c);
+                            const QTextLine on = lines().lineForTextPosition(k);
+                            const qreal right = on.cursorToX(std::min(k + 1, on.textStart() + on.textLength()));
+                            const QRect at = reader->characterRect(k).translated(-area.mapToGlobal(QPoint(0, 0)));
+                            EXPECT_EQ(at.topLeft(), caret.topLeft()) << "the character " << k;
+                            EXPECT_EQ(at.height(), caret.height());
+                            EXPECT_NEAR(at.left() + at.width(), right - reference.horizontalScrollBar()->value(), 1.0)
+                                << "the character " << k << " ends where the caret after it shows";
+                        }
+                }
+            }
+        }
+}
+
+// A drag carries the box's text as a copy gives it: the letters a sign font
+// shows as others as they were typed, and no separator of the blocks.
+TEST_F(BesideOneParagraph, ADragCarriesTheBoxsText) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int from, to;  // from the second block's start, or the text's when it has one block
+    };
+    const Case cases[] = {
+        {"digits and operators across a block boundary", expressions[0].text, -40, 40},
+        {"functions and PI across a block boundary", expressions[1].text, -40, 40},
+        {"a function and PI", u"2*SIN(PI/2)+ATAN(PI)", 2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(boxes[0], c.text);
+        const int origin = shown().document()->blockCount() > 1 ? boundary(0) : 0;
+        const int from = origin + c.from, to = origin + c.to;
+        select(from, to);
+        // A press on the selection, and a move further than a drag's distance.
+        const QTextLine on = line(line_of((from + to) / 2));
+        const QPoint p(static_cast<int>(on.cursorToX((from + to) / 2)) + 2,
+                       static_cast<int>(on.y() + on.height() / 2) - shown().verticalScrollBar()->value());
+        QWidget& area = *shown().viewport();
+        QString carried;
+        bool dragged = false;
+        auto look = [&] {
+            const auto drags = area.findChildren<QDrag*>();
+            if (!drags.isEmpty() && !dragged) {
+                dragged = true;
+                carried = drags.last()->mimeData()->text();
+            }
+        };
+        // A platform whose drag waits for the drop: seen while it waits, then given up.
+        QTimer::singleShot(0, [&] {
+            look();
+            QDrag::cancel();
+        });
+        ASSERT_TRUE(area.findChildren<QDrag*>().isEmpty());
+        send(area, press(p));
+        send(area, move(p + QPoint(QApplication::startDragDistance() * 2, 0)));
+        look();
+        ASSERT_TRUE(dragged) << "the move drags the selection";
+        EXPECT_EQ(carried, QString::fromStdU16String(b->text_state().substr(static_cast<std::size_t>(from),
+                                                                            static_cast<std::size_t>(to - from))));
+        send(area, release(p));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -1,21 +1,33 @@
 // On a real X server: the round windows are cut to their ellipse, so what
 // lies behind shows in the corners, and they stay out of the taskbar while
-// the taskbar window does not.
+// the taskbar window does not; a mouse selection is offered to the desktop as
+// the box's text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/view.h"
 #include "platform/qt/x11.h"
+#include "repeated.h"
 #include "shell/pasek.h"
 #include "shell/poczatek.h"
+#include "text/liczby.h"
+#include "windows/okna.h"
 #include "x11_probe.h"
 
 namespace {
@@ -100,6 +112,87 @@ TEST(X11, RoundWindowsAreEllipsesOutOfTheTaskbarAndThePasekIsIn) {
         },
         probe::deadline_ms));
     for (const auto& p : pixels) EXPECT_EQ(pixel(screen, corner + p.at), p.colour) << p.what;
+}
+
+// The document position where a position of the box's text shows: a long
+// text is held in blocks, whose separators are none of its characters.
+int in_document(const QTextDocument& d, int at) {
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const int length = b.length() - 1;
+        if (at < length || !b.next().isValid()) return b.position() + at;
+        at -= length;
+    }
+    return at;
+}
+
+// A selection made with the mouse is the desktop's selection, which a middle
+// click pastes: the box's text as a copy gives it, the letters a sign font
+// shows as others as they are typed, and no separator of the blocks a long
+// text is held in.
+TEST(X11, AMouseSelectionIsOfferedAsTheBoxsText) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    numerion::set_decimal_separator(u',');
+    FakeServices fakes;
+    Application app{fakes.services()};
+    numerion::dodaj_okna(app);
+    qt::View view{app};
+    Form& form = app.form(u"program");
+    form.Show();
+    view.sync();
+    RichTextBox* box = nullptr;
+    for (Control* c : form.controls())
+        if (c->name() == u"Text1") box = static_cast<RichTextBox*>(c);
+    ASSERT_NE(box, nullptr);
+    auto* edit = qobject_cast<QTextEdit*>(view.widget_of(*box));
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int from, to;  // from the start of the second block, or of the text when it has one
+    };
+    const Case cases[] = {
+        {"digits and operators across a block boundary", repeated(u"12345+678*9-", 20000), -40, 40},
+        {"a function and PI across a block boundary", repeated(u"SIN(45)*COS(3,5)+ATAN(PI)/7^2-", 20000), -40, 40},
+        {"a function and PI", u"2*SIN(PI/2)+ATAN(PI)", 2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->set_Text(c.text);
+        box->SetFocus();
+        view.sync();
+        const QTextDocument& doc = *edit->document();
+        const int origin = doc.blockCount() > 1 ? doc.begin().next().position() - 1 : 0;
+        const int from = origin + c.from, to = origin + c.to;
+        // The box scrolled so that the line of `from` shows, then that of `to` below it.
+        box->user_select(from, 0);
+        view.sync();
+        box->user_select(to, 0);
+        view.sync();
+        QWidget& area = *edit->viewport();
+        auto point = [&](int at) {
+            QTextCursor cur(edit->document());
+            cur.setPosition(in_document(doc, at));
+            return edit->cursorRect(cur).center() + QPoint(2, 0);
+        };
+        auto mouse = [&](QEvent::Type type, QPoint at) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, at, area.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+            QApplication::sendEvent(&area, &e);
+            view.sync();
+        };
+        const QPoint start = point(from), end = point(to);
+        ASSERT_TRUE(area.rect().contains(start) && area.rect().contains(end)) << "both ends show" << start.x() << "," << start.y() << " " << end.x() << "," << end.y() << " in " << area.width() << "x" << area.height();
+        mouse(QEvent::MouseButtonPress, start);
+        mouse(QEvent::MouseMove, (start + end) / 2);
+        mouse(QEvent::MouseMove, end);
+        mouse(QEvent::MouseButtonRelease, end);
+        ASSERT_EQ(box->sel_start_state(), from);
+        ASSERT_EQ(box->sel_length_state(), to - from) << "the mouse selected";
+        EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                  QString::fromStdU16String(box->text_state().substr(static_cast<std::size_t>(from),
+                                                                     static_cast<std::size_t>(to - from))));
+    }
 }
 
 }  // namespace
