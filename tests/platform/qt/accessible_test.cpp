@@ -527,8 +527,12 @@ TEST_F(ScreenReader, AnErrorIsReadFromTheBoxNamedForTheResult) {
         QAccessibleInterface* i = of(box);
         if (!i || !i->textInterface()) return std::string("(unreadable)");
         const QString text = i->textInterface()->text(0, -1);
-        EXPECT_EQ(i->text(QAccessible::Value), text) << "its value is its text";
+        EXPECT_EQ(i->text(QAccessible::Value).toStdString(), text.toStdString()) << "its value is its text";
         EXPECT_EQ(i->textInterface()->characterCount(), text.size());
+        int start = -1, end = -1;
+        EXPECT_EQ(i->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end).toStdString(),
+                  text.toStdString())
+            << "a reader reads it by line";
         return text.toStdString();
     };
     auto& p = app.get<numerion::program>();
