@@ -21,6 +21,12 @@ const ControlName* ReaderNames::control(const Control& c) const {
     return any;
 }
 
+const AnswerName* ReaderNames::answer(const Control& c) const {
+    for (const AnswerName& row : answers)
+        if (row.control == c.name() && row.form == c.form().name()) return &row;
+    return nullptr;
+}
+
 int place_among_namesakes(const Control& c) {
     int place = 0;
     for (const Control* o : c.form().controls()) {

@@ -30,14 +30,25 @@ struct ControlName {
     std::u16string_view place{};
 };
 
+// A window's answer to what its user did: a box its result goes into, or a
+// label its message shows on. A screen reader says it where the keys are
+// when it shows; a box with a message label reads that label's message while
+// it holds nothing itself.
+struct AnswerName {
+    std::u16string_view form, control, message{};
+};
+
 struct ReaderNames {
     std::span<const WindowName> windows;
     std::span<const ControlName> controls;
+    std::span<const AnswerName> answers{};
 
     // Empty when the table names no such window.
     std::u16string_view window(const Form& f) const;
     // The row of the control's own window before one for any window; null if none.
     const ControlName* control(const Control& c) const;
+    // The control's row among the answers; null if it is none.
+    const AnswerName* answer(const Control& c) const;
 };
 
 // The control named `name` at the same place among its namesakes as `c`

@@ -85,7 +85,36 @@ constexpr ControlName kontrolki[] = {
     {u"wykresy", u"iloczynowa", u"postać iloczynowa"},
 };
 
-constexpr platform::ReaderNames nazwy{okna, kontrolki};
+// Where each window answers: its result boxes, each with the label its error
+// message shows on, and those labels.
+constexpr platform::AnswerName odpowiedzi[] = {
+    {u"program", u"Text2", u"blad"},
+    {u"program", u"blad"},
+    {u"kalkulator_maly", u"Text2"},
+    {u"dziel", u"Text2", u"blad"},
+    {u"dziel", u"blad"},
+    {u"systemy", u"Text2", u"blad"},
+    {u"systemy", u"blad"},
+    {u"statystyka", u"liczby", u"blad"},
+    {u"statystyka", u"kolejne", u"blad"},
+    {u"statystyka", u"Text2", u"blad"},
+    {u"statystyka", u"blad"},
+    {u"lpierwsze", u"Text2", u"blad"},
+    {u"lpierwsze", u"blad"},
+    {u"row", u"Text2", u"blad"},
+    {u"row", u"blad"},
+    {u"wzory", u"blad"},
+    {u"jednostki", u"ilosc2"},
+    // the zeros, the vertex and the function's values
+    {u"wykresy", u"x1"},
+    {u"wykresy", u"x3"},
+    {u"wykresy", u"x2"},
+    {u"wykresy", u"w"},
+    {u"wykresy", u"Text1"},
+    {u"wykresy", u"Text8"},
+};
+
+constexpr platform::ReaderNames nazwy{okna, kontrolki, odpowiedzi};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/reader_events.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace platform::qt {
@@ -162,7 +163,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return named_->accessibleName();
-        if (t == QAccessible::Value) return all_text();
+        if (t == QAccessible::Value) return read_text();
         if (t == QAccessible::Description && named_ != widget()) return readable(named_->toolTip());
         return ControlAccessible::text(t);
     }
@@ -191,12 +192,12 @@ public:
     int cursorPosition() const override { return shows_text() ? box_.caret_state() : 0; }
     void setCursorPosition(int position) override { select(position, position); }
     QString text(int start, int end) const override {
-        const QString all = all_text();
+        const QString all = read_text();
         if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
         start = std::clamp(start, 0, end);
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(all_text().size()); }
+    int characterCount() const override { return static_cast<int>(read_text().size()); }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -211,6 +212,11 @@ protected:
     virtual bool shows_text() const { return true; }
 
 private:
+    // A result box that holds nothing reads the error its window shows.
+    QString read_text() const {
+        QString text = all_text();
+        return text.isEmpty() ? message_read_from(box_) : text;
+    }
     // As a click that puts the caret there: the box gets the keys, typing
     // goes where the caret is.
     void select(int start, int end) {
@@ -272,18 +278,22 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
     }
-    // A line is a line the box shows.
+    // A line is a line the box shows; a box that holds nothing reads its
+    // window's message (an error) as one line.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary) return BoxAccessible::textAtOffset(offset, type, start, end);
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textAtOffset(offset, type, start, end);
         return line(shown_line_round(*edit_, offset), start, end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary) return BoxAccessible::textBeforeOffset(offset, type, start, end);
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textBeforeOffset(offset, type, start, end);
         const ShownLine here = shown_line_round(*edit_, offset);
         return line(here.start > 0 ? shown_line_round(*edit_, here.start - 1) : ShownLine{0, 0}, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary) return BoxAccessible::textAfterOffset(offset, type, start, end);
+        if (type != QAccessible::LineBoundary || all_text().isEmpty())
+            return BoxAccessible::textAfterOffset(offset, type, start, end);
         const ShownLine here = shown_line_round(*edit_, offset);
         const int n = characterCount();
         return line(here.end < n ? shown_line_round(*edit_, here.end) : ShownLine{n, n}, start, end);

@@ -31,7 +31,7 @@ Qt::WindowFlags window_flags(const FormDesign& d) {
 }  // namespace
 
 FormWindow::FormWindow(Form& form, const PicturePainter& pictures)
-    : QWidget(nullptr, window_flags(form.design())), form_(form), pictures_(pictures) {
+    : QWidget(nullptr, window_flags(form.design())), form_(form), pictures_(pictures), answers_(form) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(form.width_px(), form.height_px());
@@ -56,6 +56,11 @@ FormWindow::FormWindow(Form& form, const PicturePainter& pictures)
 ControlWidget* FormWindow::widget_of(const Control& c) const {
     auto it = widgets_.find(&c);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::answer_widget(const Control& c) const {
+    ControlWidget* w = widget_of(c);
+    return w ? w->widget() : nullptr;
 }
 
 bool FormWindow::drawing_on_surface() const { return form_.surface_state().picture() != nullptr; }
@@ -105,6 +110,7 @@ void FormWindow::sync(bool form_changed, const std::vector<const Control*>& cont
     }
     for (const Control* c : controls) sync_control(const_cast<Control&>(*c));
     if (form_changed) sync_form();
+    answers_.say_changes(*this, controls, [this](const Control& c) { return answer_widget(c); });
 }
 
 void FormWindow::sync_all() {
@@ -118,6 +124,7 @@ void FormWindow::sync_all() {
     generation_ = form_.generation();
     for (Control* c : stacking_) sync_control(*c);
     sync_form();
+    answers_.note_all([this](const Control& c) { return answer_widget(c); });
 }
 
 void FormWindow::sync_form() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/qt/reader_events.h"
 #include "platform/qt/widgets.h"
 
 namespace platform::qt {
@@ -73,6 +74,7 @@ private:
     void sync_form();
     void sync_all();
     void sync_control(Control& c);
+    QWidget* answer_widget(const Control& c) const;
     bool drawing_on_surface() const;
     // The topmost visible label that has no widget (it draws nothing) under
     // a point of the window: the mouse there is still the label's.
@@ -87,6 +89,7 @@ private:
     const PicturePainter& pictures_;
     std::vector<Control*> stacking_;  // the controls that may show, back to front
     std::unordered_map<const Control*, ControlWidget*> widgets_;
+    SpokenAnswers answers_;
     unsigned generation_ = 0;
     unsigned shows_ = 0;               // the form's Show count last brought to the front
     bool shown_ = false;

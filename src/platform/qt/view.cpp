@@ -2,6 +2,7 @@
 
 #include "platform/qt/accessible.h"
 #include "platform/qt/input.h"
+#include "platform/qt/reader_events.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +68,7 @@ FormWindow* form_window_of(QObject* o) {
 View::View(Application& app, PicturePainter pictures) : app_(app), pictures_(std::move(pictures)) {
     pin_font_families();
     install_accessibility();
+    speak_only_of_what_is_shown();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { run_timers(); });

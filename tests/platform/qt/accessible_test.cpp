@@ -27,8 +27,10 @@
 #include "shell/poczatek.h"
 #include "shell/program.h"
 #include "text/liczby.h"
+#include "tool_windows/dziel.h"
 #include "tool_windows/lpierwsze.h"
 #include "tool_windows/row.h"
+#include "tool_windows/systemy.h"
 #include "windows/okna.h"
 
 namespace {
@@ -502,6 +504,68 @@ TEST_F(ScreenReader, ActionsActThroughTheModel) {
 
     act(p.Combo1, QAccessibleActionInterface::showMenuAction());
     EXPECT_TRUE(qobject_cast<QComboBox*>(view->widget_of(p.Combo1))->view()->isVisible()) << "the list opens";
+}
+
+// An error shows on a label beside the result box. Tab to the box reads the
+// error while the box holds nothing, and the result once one comes; the box's
+// name stays its own.
+TEST_F(ScreenReader, AnErrorIsReadFromTheBoxNamedForTheResult) {
+    // As the keyboard types: a key down, then the character; Tab moves the keys.
+    auto press = [&](Form& f, std::u16string_view keys) {
+        for (char16_t ch : keys) {
+            if (ch == u'\t') {
+                f.user_tab(false);
+                continue;
+            }
+            const int code = ch == u'\r' ? key_enter : ch == u'\b' ? key_backspace : ch >= u'0' && ch <= u'9' ? ch : 0;
+            if (code) f.user_key_down(f.focused(), code, 0);
+            f.user_type(f.focused(), ch);
+        }
+        view->sync();
+    };
+    auto reads = [&](const Control& box) {
+        QAccessibleInterface* i = of(box);
+        if (!i || !i->textInterface()) return std::string("(unreadable)");
+        const QString text = i->textInterface()->text(0, -1);
+        EXPECT_EQ(i->text(QAccessible::Value).toStdString(), text.toStdString()) << "its value is its text";
+        EXPECT_EQ(i->textInterface()->characterCount(), text.size());
+        int start = -1, end = -1;
+        EXPECT_EQ(i->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end).toStdString(),
+                  text.toStdString())
+            << "a reader reads it by line";
+        return text.toStdString();
+    };
+    auto& p = app.get<numerion::program>();
+    auto& gcd = app.get<numerion::dziel>();
+    auto& systems = app.get<numerion::systemy>();
+    const struct {
+        Form& window;
+        const Control& result;
+        const char* name;
+        const char16_t* wrong;
+        const char* error;
+        const char16_t* right;  // after the wrong input
+        const char* answer;
+    } cases[] = {
+        {p, p.Text2, "wynik", u"2**3\r", "BŁĄD: Nieprawidłowe liczby", u"\b\b\b\b2+3\r", "5"},
+        {gcd, gcd.Text2, "największy wspólny dzielnik", u"0\t0\r", "BŁĄD: Nieprawidłowe liczby", u"\b3\r", "3"},
+        {systems, systems.Text2, "wynik", u"10\r", "BŁĄD: Wybierz rodzaj konwersji", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromStdU16String(c.window.name()).toStdString());
+        open(c.window.name());
+        EXPECT_EQ(reads(c.result), "") << "nothing to read before an answer";
+        press(c.window, c.wrong);
+        ASSERT_EQ(static_cast<const EditBase&>(c.result).text_state(), u"") << "the box shows nothing";
+        EXPECT_EQ(reads(c.result), c.error);
+        EXPECT_EQ(name_of(c.result), c.name);
+        if (c.right) {
+            press(c.window, c.right);
+            EXPECT_EQ(reads(c.result), c.answer) << "the result, and no error beside it";
+        }
+        c.window.Hide();
+        view->sync();
+    }
 }
 
 TEST_F(ScreenReader, ALongExpressionReadsAsItsTextCharacterByCharacter) {

@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the program without asking: every event the
+program sends on the accessibility bus, as an AT-SPI client listening to all of
+them receives it (desktop.py: a private session bus, an Xvfb and openbox).
+
+    reader_events_test.py NUMERION_EXECUTABLE
+
+- From its start to its first idle second after the main window shows, the
+  program sends at most 100 events, all of windows that were on the screen:
+  the windows it makes ahead send none.
+- A switch with an F-key sends at most 100 events too: those of the window that
+  shows; of the window that goes, only that it went and lost the keys.
+"""
+import collections
+import time
+
+import desktop
+from desktop import expect, fail, wait_for
+
+MAIN = "NUMERION – kalkulator"
+START_LIMIT = 100  # a screen reader takes many more for a flood and drops them
+SWITCH_LIMIT = 100
+IDLE_S = 1.0
+
+
+def inside(args, home):
+    import pyatspi
+    from gi.repository import GLib
+
+    desktop.enable_accessibility()
+    wm = desktop.start_window_manager(home)
+    events = []  # (time, type, detail1, source)
+
+    def heard(event):
+        events.append((time.monotonic(), event.type, event.detail1, event.source))
+
+    pyatspi.Registry.registerEventListener(heard, "object", "window", "focus")
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.pending():
+            context.iteration(False)
+
+    def quiet_since(first):
+        """True once a second has passed with no event after `first`."""
+        pump()
+        last = events[-1][0] if len(events) > first else None
+        return last is not None and time.monotonic() - last >= IDLE_S
+
+    program = desktop.Program(args[0], home)
+    try:
+        app = program.application()
+        pid = program.process.pid
+
+        def frame_of(source):
+            node = source
+            while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+                node = node.parent
+            return node
+
+        def program_events(batch):
+            """The program's events, each with its window's name and whether it is the window itself."""
+            out = []
+            for _, kind, detail, source in batch:
+                try:
+                    if source.get_process_id() != pid:
+                        continue
+                    frame = frame_of(source)
+                    out.append((kind, detail, frame.name, source.path == frame.path, source))
+                except Exception:  # an object gone since: its window is gone too
+                    out.append((kind, detail, "?", False, source))
+            return out
+
+        def summary(batch):
+            counts = collections.Counter((kind, window) for kind, _, window, _, _ in batch)
+            return ", ".join(f"{n}× {kind} in {window!r}" for (kind, window), n in counts.most_common(12))
+
+        def main_shown():
+            pump()
+            for i in range(app.childCount):
+                w = app.getChildAtIndex(i)
+                if w is not None and w.name == MAIN and w.getState().contains(pyatspi.STATE_SHOWING):
+                    return w
+            return None
+
+        main = wait_for("the main window on the screen", main_shown)
+
+        def main_has_the_keys():
+            pump()
+            return main.getState().contains(pyatspi.STATE_ACTIVE) and any(
+                c.getState().contains(pyatspi.STATE_FOCUSED) for c in desktop.descendants(main))
+
+        wait_for("the main window to be active with the keys in a box", main_has_the_keys)
+        wait_for("the first idle second after the main window showed", lambda: quiet_since(0))
+        start = program_events(events)
+        print(f"start: {len(start)} events: {summary(start)}", flush=True)
+        expect(len(start) <= START_LIMIT,
+               f"the start sends at most {START_LIMIT} events, not {len(start)}: {summary(start)}")
+        # A window that sent events was on the screen: it said so itself.
+        shown = {window for kind, detail, window, itself, _ in start
+                 if itself and (kind == "window:activate" or (kind == "object:state-changed:showing" and detail == 1))}
+        unseen = [e for e in start if e[2] not in shown]
+        expect(not unseen, f"only windows on the screen send events; others sent {len(unseen)}: {summary(unseen)}")
+        desktop.check_failures()
+
+        def switch(key, to, away):
+            first = len(events)
+            desktop.type_keys(key)
+
+            def shown_now():
+                pump()
+                for i in range(app.childCount):
+                    w = app.getChildAtIndex(i)
+                    if w is not None and w.name == to and w.getState().contains(pyatspi.STATE_ACTIVE):
+                        return w
+                return None
+
+            wait_for(f"{to!r} to be the active window after {key}", shown_now)
+            wait_for(f"an idle second after {key}", lambda: quiet_since(first))
+            batch = program_events(events[first:])
+            print(f"{key} ({away!r} to {to!r}): {len(batch)} events: {summary(batch)}", flush=True)
+            expect(any(window == to for _, _, window, _, _ in batch), f"{to!r} says it shows after {key}")
+            expect(len(batch) <= SWITCH_LIMIT, f"{key} sends at most {SWITCH_LIMIT} events, not {len(batch)}")
+            # The window that goes may say that it went and lost the keys, and
+            # that its control lost them.
+            def goes(kind, detail, window, itself):
+                return window == away and (itself or (kind == "object:state-changed:focused" and detail == 0))
+            others = [e for e in batch if e[2] != to and not goes(*e[:4])]
+            expect(not others, f"{key} sends the events of {to!r}, and of {away!r} only that it went; "
+                               f"also sent: {summary(others)}")
+
+        switch("F2", "NWD", MAIN)
+        switch("F1", MAIN, "NWD")
+        desktop.check_failures()
+        print("PASS", flush=True)
+        return 0
+    finally:
+        program.end()
+        desktop.stop(wm, "openbox")
+
+
+if __name__ == "__main__":
+    desktop.run(inside, __doc__, 1)

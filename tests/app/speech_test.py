@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""What a blind user hears: the distribution's screen reader Orca beside the
+program (desktop.py: a private session bus, an Xvfb, openbox, settings of the
+test's own), every sentence it says read from its debug file. The user types
+with the keys alone (xdotool) and never moves them to hear an answer:
+
+- the main window: 2+3*4 and Enter says "wynik: 14", 2**3 and Enter the error,
+  Tab says the control the keys go to, and the result box read by Tab says the
+  error it stands for;
+- the GCD window (F2): the error for two zeros, read again from the result box,
+  then 12 and 18 and Enter says 6;
+- the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
+- the small calculator: 2+3*4 and Enter says 14, 2**3 and Enter its "BŁĄD".
+
+    speech_test.py NUMERION_EXECUTABLE
+"""
+import desktop
+from desktop import expect, fail, wait_for
+
+MAIN = "NUMERION – kalkulator"
+ERROR = "BŁĄD: Nieprawidłowe liczby"
+
+
+def inside(args, home):
+    import pyatspi
+
+    desktop.enable_accessibility()
+    wm = desktop.start_window_manager(home)
+    orca = desktop.Orca(home)
+    orca.start()
+    program = desktop.Program(args[0], home)
+    try:
+        def hear(keys, what, test):
+            """Types the keys; what Orca said since, once it said something that passes."""
+            mark = orca.mark()
+            desktop.type_keys(*keys)
+            said = orca.wait_said(what, test, mark)
+            print(f"{' '.join(keys)}: Orca said {said}", flush=True)
+            return said
+
+        def focused_in(window):
+            for c in desktop.descendants(window):
+                if c.getState().contains(pyatspi.STATE_FOCUSED):
+                    return c
+            return None
+
+        def same(a, b):
+            return a is not None and b is not None and a.path == b.path
+
+        def text_of(box):
+            return box.queryText().getText(0, -1)
+
+        def keys_stay_in(window, box, after):
+            expect(same(focused_in(window), box), f"the keys stay in {box.name!r} after {after}")
+
+        def tab_says_the_control(window):
+            mark = orca.mark()
+            desktop.type_keys("Tab")
+            control = wait_for("a control to get the keys by Tab", lambda: focused_in(window))
+            said = orca.wait_said(f"Orca to say {control.name!r}, which Tab gave the keys",
+                                  lambda s: control.name in s, mark)
+            print(f"Tab: the keys in {control.name!r}; Orca said {said}", flush=True)
+            return control
+
+        def tab_to(window, name):
+            """Tabs on until the control of that name has the keys and Orca said
+            so; where Orca's sentences on it begin."""
+            for _ in range(40):
+                mark = orca.mark()
+                desktop.type_keys("Tab")
+                control = wait_for("a control to get the keys by Tab", lambda: focused_in(window))
+                if control.name == name:
+                    orca.wait_said(f"Orca to say {name!r}", lambda s: name in s, mark)
+                    return mark
+            fail(f"Tab never gave the keys to {name!r}")
+
+        # ---- the main window ----
+        main = program.window(MAIN)
+        orca.wait_said("Orca to say the main window", lambda s: MAIN in s, 0)
+        expression = wait_for("the expression box to have the keys", lambda: focused_in(main))
+        hear(["2", "plus", "3", "asterisk", "4", "Return"], "Orca to say 2+3*4 is 14", lambda s: "wynik: 14" in s)
+        keys_stay_in(main, expression, "2+3*4 and Enter")
+        desktop.type_keys(*["BackSpace"] * 5)
+        wait_for("the expression to be deleted", lambda: text_of(expression) == "")
+        hear(["2", "asterisk", "asterisk", "3", "Return"], "Orca to say the error of 2**3", lambda s: ERROR in s)
+        keys_stay_in(main, expression, "2**3 and Enter")
+        tab_says_the_control(main)
+        said = orca.wait_said("Tab to 'wynik' to read the error, not an empty box", lambda s: ERROR in s,
+                              tab_to(main, "wynik"))
+        print(f"Tab to 'wynik': Orca said {said}", flush=True)
+        desktop.check_failures()
+
+        # ---- a tool window: the greatest common divisor ----
+        mark = orca.mark()
+        desktop.type_keys("F2")
+        gcd = program.window("NWD")
+        orca.wait_said("Orca to say the GCD window", lambda s: "NWD" in s, mark)
+        first = wait_for("the first number's box to have the keys", lambda: focused_in(gcd))
+        hear(["0", "Tab", "0", "Return"], "Orca to say the error of two zeros", lambda s: ERROR in s)
+        result_name = "największy wspólny dzielnik"
+        said = orca.wait_said("Tab to the result to read the error", lambda s: ERROR in s, tab_to(gcd, result_name))
+        print(f"Tab to {result_name!r}: Orca said {said}", flush=True)
+        desktop.type_keys("shift+Tab", "shift+Tab")
+        wait_for("the first number's box to have the keys again", lambda: same(focused_in(gcd), first))
+        second = next(c for c in desktop.descendants(gcd) if c.name == "druga liczba")
+        desktop.type_keys("1", "2", "Tab", "1", "8")
+        # Typing goes after what Tab selected: the zeros stay in front.
+        wait_for("12 and 18 in the boxes",
+                 lambda: (text_of(first).lstrip("0"), text_of(second).lstrip("0")) == ("12", "18"))
+        hear(["Return"], "Orca to say the GCD of 12 and 18", lambda s: f"{result_name}: 6" in s)
+        desktop.check_failures()
+
+        def press(window, name):
+            """Presses the key of that name through its action, as a screen reader does."""
+            key = next((c for c in desktop.descendants(window) if c.name == name), None)
+            if key is None:
+                fail(f"no key {name!r} in {window.name!r}")
+            action = key.queryAction()
+            action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+        # ---- the graph window, opened beside the main window ----
+        mark = orca.mark()
+        desktop.type_keys("F1")
+        main = program.window(MAIN)
+        orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
+        mark = orca.mark()
+        press(main, "wykresy funkcji")
+        graphs = program.window("Wykresy funkcji")
+        orca.wait_said("Orca to say the graph window and the box with the keys",
+                       lambda s: "współczynnik przy x" in s, mark)
+        hear(["2", "Tab"], "Orca to say the box Tab gives the keys to", lambda s: "wyraz wolny" in s)
+        hear(["minus", "4", "Return"], "Orca to say the zero of 2x-4, drawn by Enter",
+             lambda s: "miejsce zerowe x1: 2" in s)
+        tab_says_the_control(graphs)
+        desktop.check_failures()
+
+        # ---- the small calculator, from the main window's side key ----
+        mark = orca.mark()
+        press(graphs, "koniec")  # closes the graph window alone
+        main = program.window(MAIN)
+        orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
+        mark = orca.mark()
+        press(main, "zmniejszenie")
+        small = program.window("Mały kalkulator")
+        orca.wait_said("Orca to say the small calculator", lambda s: "Mały kalkulator" in s, mark)
+        box = wait_for("the small calculator's expression to have the keys", lambda: focused_in(small))
+        hear(["2", "plus", "3", "asterisk", "4", "Return"], "Orca to say 14 in the small calculator",
+             lambda s: "wynik: 14" in s)
+        keys_stay_in(small, box, "2+3*4 and Enter")
+        desktop.type_keys(*["BackSpace"] * 5)
+        wait_for("the small calculator's expression to be deleted", lambda: text_of(box) == "")
+        hear(["2", "asterisk", "asterisk", "3", "Return"], "Orca to say the small calculator's error",
+             lambda s: "wynik: BŁĄD" in s)
+        tab_says_the_control(small)
+        desktop.check_failures()
+        print("PASS", flush=True)
+        return 0
+    finally:
+        program.end()
+        orca.end()
+        desktop.stop(wm, "openbox")
+
+
+if __name__ == "__main__":
+    desktop.run(inside, __doc__, 1)
