@@ -149,7 +149,9 @@ struct ScreenReader : ::testing::Test {
             case QAccessible::CheckBox:
             case QAccessible::EditableText:
             case QAccessible::ComboBox:
-                if (c) EXPECT_TRUE(understood(name, *c)) << "a reader lands on \"" << name.toStdString() << "\"";
+                if (c) {
+                    EXPECT_TRUE(understood(name, *c)) << "a reader lands on \"" << name.toStdString() << "\"";
+                }
                 break;
             default: break;
             }
@@ -283,7 +285,9 @@ TEST_F(ScreenReader, TheMainWindowNamesItsKeysAndBoxesOnEveryPanelPage) {
     for (int page = 1; page <= 9; ++page) {
         expect_readable(p, "panel page " + std::to_string(page));
         // rows enabled from the start, with no letter yet, told apart by their place
-        if (page == 4) EXPECT_EQ(name_of(p.wsx[10]), "wartość zmiennej, wiersz 10");
+        if (page == 4) {
+            EXPECT_EQ(name_of(p.wsx[10]), "wartość zmiennej, wiersz 10");
+        }
         p.nast.user_click();
     }
     // The three formula lists in use: geometry, then the triangle, chosen.

@@ -236,7 +236,9 @@ TEST_F(LongParagraph, EditsAnywhereKeepTheLinesOfOneParagraph) {
         for (const Edit& e : edits) {
             SCOPED_TRACE(name_of(b) + ", " + e.what);
             const std::vector<int> at = boundaries(edit(b));
-            if (n(b) > 10000) ASSERT_GE(at.size(), 3u) << "a long text in blocks";
+            if (n(b) > 10000) {
+                ASSERT_GE(at.size(), 3u) << "a long text in blocks";
+            }
             e.make(b, at);
             expect_one_paragraph(b);
         }

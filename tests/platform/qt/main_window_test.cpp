@@ -249,7 +249,9 @@ TEST_F(MainWindowOnScreen, AMenuOpenedFromTheKeyboardIsWalkedWithTheArrows) {
         QTest::keyClick(key, Qt::Key_Space);
         view.sync();
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu) QTest::qWaitForWindowExposed(menu);
+        if (menu) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        }
         return menu;
     };
     QMenu* menu = open_menu();
