@@ -225,7 +225,9 @@ class Program:
 
 # ---- the screen reader ----
 
-SAID = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?$", re.M)
+# A sentence, then the voice it is said in: one, or a list of them (a
+# capital's higher pitch, an item's own voice).
+SAID = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[[^\[\]]*\])?$", re.M)
 
 
 class Orca:

@@ -6,7 +6,7 @@ with the keys alone (xdotool) and never moves them to hear an answer:
 
 - the main window: 2+3*4 and Enter says "wynik: 14", 2**3 and Enter the error,
   Tab says the control the keys go to, and the result box read by Tab says the
-  error it stands for;
+  error it stands for; Down in a closed formula list says the item it shows;
 - the GCD window (F2): the error for two zeros, read again from the result box,
   then 12 and 18 and Enter says 6;
 - the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
@@ -62,12 +62,12 @@ def inside(args, home):
             print(f"Tab: the keys in {control.name!r}; Orca said {said}", flush=True)
             return control
 
-        def tab_to(window, name):
+        def tab_to(window, name, key="Tab", stops=40):
             """Tabs on until the control of that name has the keys and Orca said
             so; where Orca's sentences on it begin."""
-            for _ in range(40):
+            for _ in range(stops):
                 mark = orca.mark()
-                desktop.type_keys("Tab")
+                desktop.type_keys(key)
                 control = wait_for("a control to get the keys by Tab", lambda: focused_in(window))
                 if control.name == name:
                     orca.wait_said(f"Orca to say {name!r}", lambda s: name in s, mark)
@@ -88,6 +88,19 @@ def inside(args, home):
         said = orca.wait_said("Tab to 'wynik' to read the error, not an empty box", lambda s: ERROR in s,
                               tab_to(main, "wynik"))
         print(f"Tab to 'wynik': Orca said {said}", flush=True)
+        # A closed list's arrow choice is said as the item, and nothing else:
+        # no change of a selection in the text the list showed before.
+        tab_to(main, "kategoria wzorów", "shift+Tab", 120)
+        focused = focused_in(main)
+        text_part = next(c for c in [focused, *desktop.descendants(focused)] if c.getRoleName() == "text")
+        for _ in range(2):
+            before = text_of(text_part)
+            mark = orca.mark()
+            desktop.type_keys("Down")
+            item = wait_for("the list to show the next item", lambda: text_of(text_part) != before and text_of(text_part))
+            said = orca.wait_said(f"Orca to say {item!r}", lambda s: item in s, mark)
+            print(f"Down: the list shows {item!r}; Orca said {said}", flush=True)
+            expect(said[:said.index(item) + 1] == [item], f"Orca says only {item!r} for Down, not {said}")
         desktop.check_failures()
 
         # ---- a tool window: the greatest common divisor ----

@@ -29,6 +29,20 @@ void pass_on(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&only_what_is_shown);
 }
 
+// The line whose own text events are held back (LineReplaced), or null.
+QObject* held_line = nullptr;
+
+bool is_text_event(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged: return true;
+    default: return false;
+    }
+}
+
 // The control a screen reader last heard take the keys.
 QPointer<QWidget> keys_heard;
 
@@ -43,6 +57,7 @@ bool on_screen(const QWidget& window) {
 bool heard(const QAccessibleEvent& event) {
     QObject* o = event.object();
     if (!o || !o->isWidgetType()) return true;  // a menu's action, a window of Qt's own
+    if (o == held_line && is_text_event(event.type())) return false;
     auto* w = static_cast<QWidget*>(o);
     QWidget* window = w->window();
     if (w == window) {
@@ -143,6 +158,39 @@ bool answer_shown(const Control& c, QWidget* w) {
 }
 
 }  // namespace
+
+// ---- a line's text replaced ----
+
+LineReplaced::LineReplaced(QLineEdit& line)
+    : line_(line), held_before_(held_line), text_(line.text()), caret_(line.cursorPosition()),
+      selection_start_(line.selectionStart()), selection_length_(line.selectionLength()) {
+    held_line = &line;
+}
+
+LineReplaced::~LineReplaced() {
+    held_line = held_before_;
+    if (!QAccessible::isActive()) return;
+    const QString now = line_.text();
+    if (now != text_) {
+        // The new text comes in before the old goes: a reader that saw the
+        // old text selected would take its going for the user's deleting it.
+        // The caret and the selection go with the new text: a reader asks for
+        // them as it hears it, and would take a later word of them, heard
+        // after the user's next pick, for a change of the selection.
+        if (!now.isEmpty()) report_text_change(&line_, 0, {}, now);
+        if (!text_.isEmpty()) report_text_change(&line_, static_cast<int>(now.size()), text_, {});
+        return;
+    }
+    if (line_.selectionStart() != selection_start_ || line_.selectionLength() != selection_length_) {
+        const int start = line_.hasSelectedText() ? line_.selectionStart() : line_.cursorPosition();
+        QAccessibleTextSelectionEvent selection(&line_, start, start + line_.selectionLength());
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (line_.cursorPosition() != caret_) {
+        QAccessibleTextCursorEvent caret(&line_, line_.cursorPosition());
+        QAccessible::updateAccessibility(&caret);
+    }
+}
 
 QString message_read_from(const Control& box) {
     const AnswerName* row = box.form().app().reader_names().answer(box);

@@ -8,6 +8,8 @@
 
 #include "platform/forms.h"
 
+class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -17,6 +19,27 @@ namespace platform::qt {
 // window shown or hidden as a whole sends its own, not one for each control
 // in it. The first call installs it; later ones do nothing.
 void speak_only_of_what_is_shown();
+
+// A line's text replaced as a whole (a list's text part after a pick), told
+// to a screen reader once, as the new text: Qt tells of the caret and the
+// selection it moves for a new text before the text itself, and a reader
+// speaks them as a change of the selection in the text it still knew
+// ("unselected", "ia selected") before the item picked. The line's own text
+// events are held back while this lives; at its end the reader hears the
+// new text, or, where the text stayed, the caret and the selection moved.
+class LineReplaced {
+public:
+    explicit LineReplaced(QLineEdit& line);
+    ~LineReplaced();
+    LineReplaced(const LineReplaced&) = delete;
+    LineReplaced& operator=(const LineReplaced&) = delete;
+
+private:
+    QLineEdit& line_;
+    QObject* held_before_;
+    QString text_;
+    int caret_, selection_start_, selection_length_;
+};
 
 // What a box named for a result reads while it holds nothing: the message
 // (an error) on the label the program's table names for it.
