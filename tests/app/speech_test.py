@@ -6,7 +6,8 @@ with the keys alone (xdotool) and never moves them to hear an answer:
 
 - the main window: 2+3*4 and Enter says "wynik: 14", 2**3 and Enter the error,
   Tab says the control the keys go to, and the result box read by Tab says the
-  error it stands for; Down in a closed formula list says the item it shows;
+  error it stands for; shift+Tab to the rounding box names it before its
+  selected text; Down in a closed formula list says the item it shows;
 - the GCD window (F2): the error for two zeros, read again from the result box,
   then 12 and 18 and Enter says 6;
 - the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
@@ -88,6 +89,14 @@ def inside(args, home):
         said = orca.wait_said("Tab to 'wynik' to read the error, not an empty box", lambda s: ERROR in s,
                               tab_to(main, "wynik"))
         print(f"Tab to 'wynik': Orca said {said}", flush=True)
+        # A box that selects its text as it takes the keys is named first: its
+        # selection is no news before the reader knows the box.
+        name = "liczba miejsc po przecinku"
+        mark = tab_to(main, name, "shift+Tab")
+        said = orca.said()[mark:]
+        first = next(i for i, s in enumerate(said) if name in s)
+        print(f"shift+Tab to {name!r}: Orca said {said}", flush=True)
+        expect(not any("selected" in s for s in said[:first]), f"Orca names {name!r} before its selection: {said}")
         # A closed list's arrow choice is said as the item, and nothing else:
         # no change of a selection in the text the list showed before.
         tab_to(main, "kategoria wzorów", "shift+Tab", 120)

@@ -71,11 +71,12 @@ bool heard(const QAccessibleEvent& event) {
     // A control hidden on a shown window says so; one that is hidden says nothing else.
     if (event.type() == QAccessible::ObjectHide) return true;
     if (!w->isVisible()) return false;
-    // A box shows a caret only once a screen reader heard that it has the
-    // keys: it takes a caret that moves for the keys moving there, and would
-    // then say nothing of the box when they come (a box moves its caret as it
-    // takes the keys, before Qt says it has them).
-    if (event.type() == QAccessible::TextCaretMoved)
+    // A box shows a caret or a selection only once a screen reader heard that
+    // it has the keys: a box moves its caret and selects its text as it takes
+    // the keys, before Qt says it has them, and a reader takes such a caret
+    // for the keys and then says nothing of the box, or says the selection
+    // ("10 selected") before the box's name. It reads both as the keys come.
+    if (event.type() == QAccessible::TextCaretMoved || event.type() == QAccessible::TextSelectionChanged)
         return w->hasFocus() && keys_heard && (keys_heard == w || keys_heard->isAncestorOf(w) || w->isAncestorOf(keys_heard));
     return true;
 }
