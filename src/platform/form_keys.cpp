@@ -136,7 +136,7 @@ bool Form::within_reach(const Control& c) const {
 }
 
 bool Form::tab_stop(const Control& c) const {
-    if (&c.form() != this || !c.reachable() || !c.can_have_keys() || covered(c)) return false;
+    if (!reachable() || !within_reach(c)) return false;
     if (!is_option(c) || chosen(c)) return true;
     // Tab stops on the chosen option of a group; with none chosen, on its first.
     const Control* first = nullptr;

@@ -134,31 +134,24 @@ public:
     // next line's (the end of the text, for the last).
     ShownLine line_round(int at) const {
         at = std::clamp(at, 0, static_cast<int>(paragraph_.text().size()));
-        const int d = shown_at(at);
-        const QTextBlock b = document()->findBlock(d);
-        document()->documentLayout()->blockBoundingRect(b);
-        const QTextLine line = b.layout()->lineForTextPosition(d - b.position());
-        if (!line.isValid()) return {at, at};
-        const int start = b.position() + line.textStart();
-        return {paragraph_.text_at(start), paragraph_.text_at(start + line.textLength())};
+        const Placed p = placed(at);
+        if (!p.line.isValid()) return {at, at};
+        const int start = p.block.position() + p.line.textStart();
+        return {paragraph_.text_at(start), paragraph_.text_at(start + p.line.textLength())};
     }
     // Where a character of the text shows in the text area: on its line,
     // from the caret before it to the caret after it.
     QRect character_rect(int at) const {
         const int n = static_cast<int>(paragraph_.text().size());
         at = std::clamp(at, 0, n);
-        const int d = shown_at(at);
-        const QTextBlock b = document()->findBlock(d);
-        const QRectF block = document()->documentLayout()->blockBoundingRect(b);
-        const int in_block = d - b.position();
-        const QTextLine line = b.layout()->lineForTextPosition(in_block);
-        if (!line.isValid()) return {};
-        const qreal x = line.cursorToX(in_block);
-        const bool on_line = at < n && in_block < line.textStart() + line.textLength();
-        const qreal next = on_line ? line.cursorToX(in_block + 1) : x + 1;
-        const QPoint corner = QPointF(block.left() + std::min(x, next), block.top() + line.y()).toPoint();
+        const Placed p = placed(at);
+        if (!p.line.isValid()) return {};
+        const qreal x = p.line.cursorToX(p.in_block);
+        const bool on_line = at < n && p.in_block < p.line.textStart() + p.line.textLength();
+        const qreal next = on_line ? p.line.cursorToX(p.in_block + 1) : x + 1;
+        const QPoint corner = QPointF(p.area.left() + std::min(x, next), p.area.top() + p.line.y()).toPoint();
         return QRect(corner - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
-                     QSize(std::max(1, qRound(std::abs(next - x))), qRound(line.height())));
+                     QSize(std::max(1, qRound(std::abs(next - x))), qRound(p.line.height())));
     }
 
 protected:
@@ -445,6 +438,20 @@ private:
         int before = 0;
         for (QTextBlock p = document()->begin(); p != b; p = p.next()) before += p.layout() ? p.layout()->lineCount() : 0;
         return l ? before + l->lineForTextPosition(at - b.position()).lineNumber() : before;
+    }
+    // A position of the text where the document lays it out: its block,
+    // laid out now, the block's area, the position in it and the line there.
+    struct Placed {
+        QTextBlock block;
+        QRectF area;
+        int in_block;
+        QTextLine line;
+    };
+    Placed placed(int at) const {
+        const int d = shown_at(at);
+        const QTextBlock b = document()->findBlock(d);
+        const QRectF area = document()->documentLayout()->blockBoundingRect(b);
+        return {b, area, d - b.position(), b.layout()->lineForTextPosition(d - b.position())};
     }
     QTextLine line_at(int at) const {
         const QTextBlock b = document()->findBlock(at);
