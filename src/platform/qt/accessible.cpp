@@ -505,20 +505,6 @@ void report_text_changes_from_the_model(QTextEdit& box) {
         QObject::disconnect(box.document(), &QTextDocument::contentsChange, control, nullptr);
 }
 
-void report_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
-    if (!QAccessible::isActive()) return;
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent e(box, at, inserted);
-        QAccessible::updateAccessibility(&e);
-    } else if (inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent e(box, at, removed);
-        QAccessible::updateAccessibility(&e);
-    } else {
-        QAccessibleTextUpdateEvent e(box, at, removed, inserted);
-        QAccessible::updateAccessibility(&e);
-    }
-}
-
 void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f) {
     for (const ControlName& row : label.form().app().reader_names().controls) {
         if (row.label != label.name() || (!row.form.empty() && row.form != label.form().name())) continue;
