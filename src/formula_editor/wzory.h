@@ -137,8 +137,6 @@ public:
     void wzory1_Click();
     void wzory2_Click();
     void wzory3_Click();
-    void wzory_KeyPress(int& KeyAscii);   // the three lists
-    void wzory_KeyDown(int& KeyCode, int Shift);
 
 private:
     std::array<platform::OptionButton*, 6> narzedzia() {

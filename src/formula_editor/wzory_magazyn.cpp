@@ -74,12 +74,6 @@ void wzory::wzory1_Click() { do_oznaczonego_pola(); }
 void wzory::wzory2_Click() { do_oznaczonego_pola(); }
 void wzory::wzory3_Click() { do_oznaczonego_pola(); }
 
-// What is typed at a list goes to the marked box; Backspace and Delete edit no list.
-void wzory::wzory_KeyPress(int& KeyAscii) { KeyAscii = 0; }
-void wzory::wzory_KeyDown(int& KeyCode, int) {
-    if (KeyCode == platform::key_delete) KeyCode = 0;
-}
-
 void wzory::do_oznaczonego_pola() {
     if (platform::EditBase* pole = pole_docelowe(Text1, Text2)) pole->SetFocus();
 }
