@@ -13,6 +13,9 @@ namespace wzd = wzory_design;
 // Window variables: every load starts them afresh; hiding keeps them.
 struct wzory_vars {
     PozycjeDwochPol pozycja;   // the delete key's remembered caret, one per box
+    // The category last chosen in wzory1 (-1: none yet). An edit of the list's text
+    // un-chooses its item, yet the edit runs the step of the category chosen before it.
+    int kategoria = -1;
 };
 
 class wzory : public platform::RoundWindow {

@@ -154,8 +154,6 @@ const WpisPoWyborze wpisy[] = {
          return t.glowne().wzory3;
      },
      dzialanie_glowne, "2"},
-    {"wzory_kategorie", [](L& t) -> platform::ComboBox& { return edytor(t).wzory1; },
-     [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text1; }, "2"},
     {"wzory_wlasne",
      [](L& t) -> platform::ComboBox& {
          wlasne_wzory();
