@@ -50,6 +50,66 @@ TEST_F(Statystyka, TheRoutingFlag) {
     EXPECT_EQ(tekst(s.kolejne), "12, ");
 }
 
+// A statistic counts every value listed: choosing a kind sorts the values added since the
+// last "=" first, and the sorted list shows them. By keys alone: digits, Tab to "dodaj liczbę"
+// and Space, Tab to the kinds and the arrows.
+TEST_F(Statystyka, AKindCountsEveryValueListed) {
+    statystyka& s = otworz<statystyka>();
+    auto klawisz = [&s](int kod, char16_t znak = 0) {
+        s.user_key_down(s.focused(), kod, 0);
+        if (znak) s.user_type(s.focused(), znak);
+    };
+    auto tab_do = [&](const platform::Control& c) {
+        for (std::size_t i = 0; i <= s.controls().size() && s.focused() != &c; ++i) drive.tab(s);
+        ASSERT_EQ(s.focused(), &c);
+    };
+    auto dodaj_klawiszami = [&](std::u16string_view liczba) {
+        for (char16_t c : liczba) klawisz(c, c);
+        tab_do(s.dodaj);
+        klawisz(platform::key_space, u' ');
+    };
+    struct Krok {
+        int strzalka;
+        const char* Text2;
+    };
+    auto wybieraj = [&](std::initializer_list<Krok> kroki) {
+        tab_do(s.rodzaj);
+        for (const Krok& k : kroki) {
+            klawisz(k.strzalka);
+            EXPECT_EQ(tekst(s.Text2), k.Text2) << tekst(s.rodzaj);
+        }
+    };
+    using platform::key_down, platform::key_up;
+    dodaj_klawiszami(u"2");
+    dodaj_klawiszami(u"9");
+    dodaj_klawiszami(u"4");
+    EXPECT_EQ(tekst(s.liczby), "2, 9, 4, ");
+    wybieraj({{key_down, "9"}, {key_down, "2"}, {key_down, "4"}});   // the highest, the lowest, the median
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ");
+    klawisz('=', u'=');
+    dodaj_klawiszami(u"20");
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ") << "an add sorts nothing";
+    wybieraj({{key_up, "2"}, {key_up, "20"}});
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, 20, ");
+    EXPECT_EQ(podpis(s.Label1), "Najwyższa wartość:");
+    EXPECT_EQ(podpis(s.blad), "");
+}
+
+// With nothing added since the last "=", a kind is computed over the set as that "=" left
+// it: the button form's single value stays unlisted.
+TEST_F(Statystyka, AKindAfterTheLastSortSortsNothing) {
+    statystyka& s = otworz<statystyka>();
+    dodaj(u"8");
+    drive.click(s.oblicz);
+    drive.pick(s.rodzaj, 0);
+    EXPECT_EQ(tekst(s.Text2), "8");
+    EXPECT_EQ(tekst(s.kolejne), "");
+    drive.click(s.kasujc);
+    drive.pick(s.rodzaj, 0);   // cleared: nothing to sort, no statistic
+    EXPECT_EQ(tekst(s.Text2), "");
+    EXPECT_EQ(podpis(s.blad), "BŁĄD: Nieprawidłowe liczby");
+}
+
 TEST_F(Statystyka, TheButtonFormLeavesASingleValueUnlisted) {
     statystyka& s = otworz<statystyka>();
     dodaj(u"8");
