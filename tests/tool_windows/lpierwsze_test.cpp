@@ -71,41 +71,34 @@ TEST_F(Lpierwsze, TheResultsAndTheirChooser) {
 // is chosen. By keys alone: Tab to the kinds, the arrows, digits and Enter.
 TEST_F(Lpierwsze, EqualsShowsTheKindTheListShows) {
     lpierwsze& w = otworz<lpierwsze>();
-    auto klawisze = [&w](std::u16string_view typed) {
-        for (char16_t c : typed) {
-            w.user_key_down(w.focused(), c == u'\r' ? int{platform::key_enter} : int{c}, 0);
-            w.user_type(w.focused(), c);
-        }
-    };
-    auto strzalka = [&w](int kod) { w.user_key_down(w.focused(), kod, 0); };
-    klawisze(u"360\r");
+    klawisze(w, u"360\r");
     EXPECT_EQ(tekst(w.Text2), "6") << "no kind chosen: the number of prime factors";
     EXPECT_EQ(podpis(w.blad), "WNIOSEK: To nie jest liczba pierwsza");
-    klawisze(u"\b\b\b");
+    klawisze(w, u"\b\b\b");
     drive.tab(w);
     ASSERT_EQ(w.focused(), &w.rodzaj);
-    strzalka(platform::key_down);
-    strzalka(platform::key_down);
-    strzalka(platform::key_down);
+    klawisz(w, platform::key_down);
+    klawisz(w, platform::key_down);
+    klawisz(w, platform::key_down);
     ASSERT_EQ(tekst(w.rodzaj), "Ilość dzielników");
-    klawisze(u"360\r");   // typed at the list, the digits go to the number box, the keys with them
+    klawisze(w, u"360\r");   // typed at the list, the digits go to the number box, the keys with them
     EXPECT_EQ(tekst(w.Text1), "360");
     EXPECT_EQ(tekst(w.Text2), "24");
     const char* dzielniki = "1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30, 36, 40, 45, 60, 72, 90, 120, 180, 360, ";
     drive.tab(w);
-    strzalka(platform::key_down);
+    klawisz(w, platform::key_down);
     ASSERT_EQ(tekst(w.rodzaj), "Dzielniki");
     EXPECT_EQ(tekst(w.Text2), dzielniki);
-    klawisze(u"0\r");   // 3600
+    klawisze(w, u"0\r");   // 3600
     EXPECT_EQ(tekst(w.Text1), "3600");
     EXPECT_EQ(tekst(w.Text2).substr(0, 30), "1, 2, 3, 4, 5, 6, 8, 9, 10, 12");
     EXPECT_EQ(tekst(w.Text2).substr(tekst(w.Text2).size() - 12), "1800, 3600, ");
-    klawisze(u"\b");
+    klawisze(w, u"\b");
     drive.tab(w);
-    strzalka(platform::key_up);
-    strzalka(platform::key_up);
+    klawisz(w, platform::key_up);
+    klawisz(w, platform::key_up);
     ASSERT_EQ(tekst(w.rodzaj), "Czynniki pierwsze");
-    klawisze(u"\r");
+    klawisze(w, u"\r");
     EXPECT_EQ(tekst(w.Text2), "2, 2, 2, 3, 3, 5");
 }
 

@@ -55,27 +55,19 @@ TEST_F(Statystyka, TheRoutingFlag) {
 // and Space, Tab to the kinds and the arrows.
 TEST_F(Statystyka, AKindCountsEveryValueListed) {
     statystyka& s = otworz<statystyka>();
-    auto klawisz = [&s](int kod, char16_t znak = 0) {
-        s.user_key_down(s.focused(), kod, 0);
-        if (znak) s.user_type(s.focused(), znak);
-    };
-    auto tab_do = [&](const platform::Control& c) {
-        for (std::size_t i = 0; i <= s.controls().size() && s.focused() != &c; ++i) drive.tab(s);
-        ASSERT_EQ(s.focused(), &c);
-    };
     auto dodaj_klawiszami = [&](std::u16string_view liczba) {
-        for (char16_t c : liczba) klawisz(c, c);
-        tab_do(s.dodaj);
-        klawisz(platform::key_space, u' ');
+        klawisze(s, liczba);
+        tab_do(s, s.dodaj);
+        klawisze(s, u" ");
     };
     struct Krok {
         int strzalka;
         const char* Text2;
     };
     auto wybieraj = [&](std::initializer_list<Krok> kroki) {
-        tab_do(s.rodzaj);
+        tab_do(s, s.rodzaj);
         for (const Krok& k : kroki) {
-            klawisz(k.strzalka);
+            klawisz(s, k.strzalka);
             EXPECT_EQ(tekst(s.Text2), k.Text2) << tekst(s.rodzaj);
         }
     };
@@ -86,7 +78,7 @@ TEST_F(Statystyka, AKindCountsEveryValueListed) {
     EXPECT_EQ(tekst(s.liczby), "2, 9, 4, ");
     wybieraj({{key_down, "9"}, {key_down, "2"}, {key_down, "4"}});   // the highest, the lowest, the median
     EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ");
-    klawisz('=', u'=');
+    klawisze(s, u"=");
     dodaj_klawiszami(u"20");
     EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ") << "an add sorts nothing";
     wybieraj({{key_up, "2"}, {key_up, "20"}});
