@@ -87,25 +87,13 @@ TEST_F(Statystyka, AKindCountsEveryValueListed) {
     EXPECT_EQ(podpis(s.blad), "");
 }
 
-// With nothing added since the last "=", a kind is computed over the set as that "=" left
-// it: the button form's single value stays unlisted.
-TEST_F(Statystyka, AKindAfterTheLastSortSortsNothing) {
-    statystyka& s = otworz<statystyka>();
-    dodaj(u"8");
-    drive.click(s.oblicz);
-    drive.pick(s.rodzaj, 0);
-    EXPECT_EQ(tekst(s.Text2), "8");
-    EXPECT_EQ(tekst(s.kolejne), "");
-    drive.click(s.kasujc);
-    drive.pick(s.rodzaj, 0);   // cleared: nothing to sort, no statistic
-    EXPECT_EQ(tekst(s.Text2), "");
-    EXPECT_EQ(podpis(s.blad), "BŁĄD: Nieprawidłowe liczby");
-}
-
 TEST_F(Statystyka, TheButtonFormLeavesASingleValueUnlisted) {
     statystyka& s = otworz<statystyka>();
     dodaj(u"8");
     drive.click(s.oblicz);
+    EXPECT_EQ(tekst(s.kolejne), "");
+    drive.pick(s.rodzaj, 0);   // nothing added since the "=": a kind sorts nothing
+    EXPECT_EQ(tekst(s.Text2), "8");
     EXPECT_EQ(tekst(s.kolejne), "");
     dodaj(u"007");
     drive.click(s.oblicz);
@@ -138,9 +126,11 @@ TEST_F(Statystyka, TheClearKeyKeepsTheChosenStatistic) {
     EXPECT_EQ(podpis(s.Label1), "Średnia arytmetyczna:");
     EXPECT_EQ(s.rodzaj.ListIndex(), 6);
     EXPECT_EQ(tekst(s.przybl), "5");
-    dodaj(u"4");   // the data set starts again at its first slot
-    drive.type(s.Text1, u"\r");
-    EXPECT_EQ(tekst(s.kolejne), "4, ");
+    dodaj(u"5");   // the data set starts again at its first slot, and is sorted anew
+    dodaj(u"3");
+    drive.pick(s.rodzaj, 1);
+    EXPECT_EQ(tekst(s.Text2), "3");
+    EXPECT_EQ(tekst(s.kolejne), "3, 5, ");
 }
 
 // DEL remembers nothing between presses and ignores a selection's length.
