@@ -50,10 +50,6 @@ wzory::wzory(platform::Application& app) : RoundWindow(app, wzd::form, platform:
     wzory1.Click = &wzory::wzory1_Click;
     wzory2.Click = &wzory::wzory2_Click;
     wzory3.Click = &wzory::wzory3_Click;
-    for (platform::ComboBox* lista : {&wzory1, &wzory2, &wzory3}) {
-        lista->KeyPress = &wzory::wzory_KeyPress;
-        lista->KeyDown = &wzory::wzory_KeyDown;
-    }
 }
 
 // The main window has shown the taskbar window already; the editor shows none of its own.

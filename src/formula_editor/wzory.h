@@ -13,6 +13,9 @@ namespace wzd = wzory_design;
 // Window variables: every load starts them afresh; hiding keeps them.
 struct wzory_vars {
     PozycjeDwochPol pozycja;   // the delete key's remembered caret, one per box
+    // The category last chosen in wzory1 (-1: none yet). An edit of the list's text
+    // un-chooses its item, yet the edit runs the step of the category chosen before it.
+    int kategoria = -1;
 };
 
 class wzory : public platform::RoundWindow {
@@ -137,8 +140,6 @@ public:
     void wzory1_Click();
     void wzory2_Click();
     void wzory3_Click();
-    void wzory_KeyPress(int& KeyAscii);   // the three lists
-    void wzory_KeyDown(int& KeyCode, int Shift);
 
 private:
     std::array<platform::OptionButton*, 6> narzedzia() {

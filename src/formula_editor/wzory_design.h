@@ -80,7 +80,15 @@ inline Design lista(const char16_t* name, int top, bool enabled) {
     d.tooltip.clear();
     return d;
 }
-inline const Design wzory1 = lista(u"wzory1", 495, true);
+// The category list's text is edited as a user edits it: each edit runs the category
+// chosen, which a pick alone does not.
+inline Design lista_kategorii() {
+    Design d = lista(u"wzory1", 495, true);
+    d.accepts_paste = true;
+    d.edits_go_with_typing = false;
+    return d;
+}
+inline const Design wzory1 = lista_kategorii();
 inline const Design wzory2 = lista(u"wzory2", 516, false);
 inline const Design wzory3 = lista(u"wzory3", 537, false);
 inline const Design wzor{.name = u"wzor", .visible = false};

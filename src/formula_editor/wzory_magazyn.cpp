@@ -62,23 +62,21 @@ void wzory::pokaz_wynik_zapisu(bool udany) {
     blad.set_ForeColor(czerwony);
 }
 
-// The category is the chosen item's position; an edit that names no item does nothing.
+// Every edit of the category list's text runs the step of the category chosen; the text
+// itself plays no part. Before any choice an edit does nothing.
 void wzory::wzory1_Change() {
-    const formulas::KrokKategorii krok = formulas::krok_kategorii_edytora(wzory1.ListIndex());
+    const formulas::KrokKategorii krok = formulas::krok_kategorii_edytora(v.kategoria);
     if (krok.dziala) pokaz_krok_kategorii(krok, wzory2, wzory3, wzor, pliki_robocze());
 }
 
-// A pick in a list changes nothing here, and the keyboard goes back to the formula, so
-// what is typed next does not overwrite the list's text.
-void wzory::wzory1_Click() { do_oznaczonego_pola(); }
+// A pick in a list changes nothing here, and the keyboard goes back to the formula. A
+// category picked is only remembered for the list's next edit.
+void wzory::wzory1_Click() {
+    v.kategoria = wzory1.ListIndex();
+    do_oznaczonego_pola();
+}
 void wzory::wzory2_Click() { do_oznaczonego_pola(); }
 void wzory::wzory3_Click() { do_oznaczonego_pola(); }
-
-// What is typed at a list goes to the marked box; Backspace and Delete edit no list.
-void wzory::wzory_KeyPress(int& KeyAscii) { KeyAscii = 0; }
-void wzory::wzory_KeyDown(int& KeyCode, int) {
-    if (KeyCode == platform::key_delete) KeyCode = 0;
-}
 
 void wzory::do_oznaczonego_pola() {
     if (platform::EditBase* pole = pole_docelowe(Text1, Text2)) pole->SetFocus();

@@ -132,9 +132,10 @@ void wykresy::rysuj_Click() {
     pioro.kolor_z_numeru(v.nr_koloru);
     const wykres::Wlasnosci wl = wykres::wlasnosci(v.rodzaj_funkcji, pola(), decimal_separator());
     wpisz(wl);
-    // A value at x typed before belongs to the function the boxes held then.
-    if (!Text3.Text().empty()) Text3_Change();
-    if (!Text7.Text().empty()) Text7_Change();
+    // A value shown belongs to the function the boxes held then; an x box emptied by
+    // Backspace reads 0 and shows one too. A row emptied by the window stays empty.
+    if (!Text3.Text().empty() || !Text1.Text().empty()) Text3_Change();
+    if (!Text7.Text().empty() || !Text8.Text().empty()) Text7_Change();
     if (!wl.funkcja) return;
     wykres::rysuj_funkcje(*wl.funkcja, v.nr_koloru, pioro);
     surface_changed();

@@ -46,6 +46,10 @@ struct Design {
     // Boxes: false where a paste (or a cut) changes nothing: output boxes, and lists
     // whose keys type nothing.
     bool accepts_paste = true;
+    // Lists whose keys type nothing: Backspace, Delete and a paste there act where a
+    // typed character goes (the keypad box), and the keys go with them; the list's own
+    // text is never edited.
+    bool edits_go_with_typing = false;
     // Number boxes: a paste is taken only when every character is one of these,
     // the characters the box's keys can type; empty: any text.
     std::u16string paste_only{};

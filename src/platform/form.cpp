@@ -137,6 +137,9 @@ EditBase* box_for_input(Form& form, Control* focus) {
 }  // namespace
 
 void Form::user_paste(Control* focus, std::u16string_view text) {
+    if (!box_for_input(*this, focus)) return;
+    // A list that sends its edits where typing goes sends a paste there too.
+    if (focus->design().edits_go_with_typing && !keys_to_keypad_box(focus)) return;
     if (EditBase* box = box_for_input(*this, focus)) box->user_paste(text);
 }
 

@@ -128,7 +128,8 @@ public:
     // time; what is left when the form goes is dropped.
     void user_type_text(Control* focus, std::u16string_view text);
     // A paste (Ctrl+V, Shift+Insert, middle click) into the focused box: one
-    // edit with no key event (EditBase::user_paste). Nothing without a box.
+    // edit with no key event (EditBase::user_paste). Nothing without a box; at a
+    // list designed `edits_go_with_typing`, into the keypad box, which takes the keys.
     void user_paste(Control* focus, std::u16string_view text);
     // Ctrl+X after the view copied the selection: removes it as one edit.
     void user_cut(Control* focus);
@@ -207,6 +208,10 @@ private:
     Control* named(std::u16string_view name) const;
     // The keypad box typing goes to while a control that types nothing has the keys.
     Control* keypad_box() const;
+    // Hands the keys from `focus` to the keypad box, as SetFocus does, and makes that box
+    // `focus`; false when no box takes them (none, out of reach, or its Click sent them
+    // elsewhere).
+    bool keys_to_keypad_box(Control*& focus);
 
     Application& app_;
     FormDesign design_;

@@ -34,20 +34,28 @@ void Form::box_chosen(Control& c) {
     if (&c.form() == this && is_keypad_box(c)) keypad_box_ = &c;
 }
 
+bool Form::keys_to_keypad_box(Control*& focus) {
+    Control* box = keypad_box();
+    if (!box || !box->reachable()) return false;
+    box->SetFocus();
+    if (focus_ != box) return false;
+    focus = box;
+    return true;
+}
+
 void Form::user_type(Control* focus, char16_t ch) {
     if (!reachable() || app_.ended()) return;
     if (focus && (&focus->form() != this || !focus->reachable())) return;
     // Space or Enter pressed a key: the character it types goes nowhere.
     if (std::exchange(pressed_by_, 0) == ch && ch != 0) return;
     // What is typed at a control that types nothing is for the keypad box:
-    // it lands where that box's caret shows, and the keys go with it.
-    if (focus && focus->types_nothing() && ch >= u' ' && ch != 0x7F)
-        if (Control* box = keypad_box()) {
-            if (!box->reachable()) return;
-            box->SetFocus();
-            if (focus_ != box) return;  // its Click sent the keys elsewhere
-            focus = box;
-        }
+    // it lands where that box's caret shows, and the keys go with it. So does
+    // Backspace at a list that sends its edits there.
+    if (focus && focus->types_nothing()) {
+        const bool typed = ch >= u' ' && ch != 0x7F;
+        if ((typed && keypad_box()) || (ch == key_backspace && focus->design().edits_go_with_typing))
+            if (!keys_to_keypad_box(focus)) return;
+    }
     if (focus) box_chosen(*focus);
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
@@ -228,6 +236,7 @@ void Form::user_key_down(Control* focus, int key_code, int shift) {
         }
     }
     if (focus && focus->acts_as_key() && press_key(*focus, key_code, shift)) return;
+    if (key_code == key_delete && focus && focus->design().edits_go_with_typing && !keys_to_keypad_box(focus)) return;
     const unsigned gen = generation_;
     auto gone = [&] { return generation_ != gen || app_.ended(); };
     int code = key_code;

@@ -66,10 +66,6 @@ program::program(platform::Application& app)
     wzory1.Click = &program::wzory1_Click;
     wzory2.Click = &program::wzory2_Click;
     wzory3.Click = &program::wzory3_Click;
-    for (ComboBox* lista : {&wzory1, &wzory2, &wzory3}) {
-        lista->KeyPress = &program::wzory_KeyPress;
-        lista->KeyDown = &program::wzory_KeyDown;
-    }
     awzór.Change = &program::awzór_Change;
     qaz.on(&Label::MouseMove, &program::qaz_MouseMove);
 }

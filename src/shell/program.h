@@ -166,8 +166,6 @@ public:
     void wzory1_Click();
     void wzory2_Click();
     void wzory3_Click();
-    void wzory_KeyPress(int& KeyAscii);   // the three lists
-    void wzory_KeyDown(int& KeyCode, int Shift);
     void awzór_Change();
     void qaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void wstaw_wzor(std::u16string_view tresc, std::u16string_view litery);

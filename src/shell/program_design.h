@@ -159,11 +159,12 @@ inline Design li(int k) {
 }
 
 // ---- formula catalog ----
-// A formula list shows a category or a formula's name, never typed or pasted text.
+// A formula list shows a category or a formula's name, never typed or pasted text: what
+// is typed, deleted or pasted there acts in the expression.
 inline Design katalog(const char16_t* name, int top, bool enabled) {
     return {.name = name, .left = 186, .top = top, .width = 207, .height = 21, .caption = u"wybierz wzór",
             .tooltip = u"wybierz wzór", .font = verdana_maly, .fore_colour = czarny, .back_colour = jasnoszary,
-            .enabled = enabled, .accepts_paste = false};
+            .enabled = enabled, .accepts_paste = false, .edits_go_with_typing = true};
 }
 inline const Design wzory1 = katalog(u"wzory1", 495, true);
 inline const Design wzory2 = katalog(u"wzory2", 516, false);

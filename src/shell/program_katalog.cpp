@@ -50,12 +50,6 @@ void program::wzory3_Click() {
     Text1.SetFocus();
 }
 
-// What is typed at a list goes to the expression; Backspace and Delete edit no list.
-void program::wzory_KeyPress(int& KeyAscii) { KeyAscii = 0; }
-void program::wzory_KeyDown(int& KeyCode, int) {
-    if (KeyCode == platform::key_delete) KeyCode = 0;
-}
-
 // A built-in formula goes to the end of the expression and takes rows 1 to n, whatever
 // rows were given out before.
 void program::wstaw_wzor(std::u16string_view tresc, std::u16string_view litery) {

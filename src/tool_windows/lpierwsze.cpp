@@ -50,7 +50,7 @@ void lpierwsze::oblicz2_Click() { rozloz_na_czynniki(tools::Lista::B); }
 
 // Every register is written, so a stop or a failure leaves no result of an earlier number.
 void lpierwsze::rozloz_na_czynniki(tools::Lista lista) {
-    const tools::Rozklad r = tools::rozloz_na_czynniki(Text1.Text(), lista);
+    const tools::Rozklad r = tools::rozloz_na_czynniki(Text1.Text(), lista, rodzaj.ListIndex());
     czynniki.set_Text(r.czynniki);
     ilczynnikow.set_Text(r.ilczynnikow);
     pokaz_komunikat(r.blad);

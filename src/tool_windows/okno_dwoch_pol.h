@@ -15,6 +15,9 @@ struct UstawieniaDwochPol {
     const char16_t* podpowiedz2;     // liczba2
     const char16_t* tytul_wyniku;    // Label8, over Text2
     const char16_t* podpowiedz_wyniku;
+    // The characters liczba1 takes, typed and pasted: the decimal digits, or the digits of
+    // another system.
+    std::u16string_view znaki1 = u"1234567890";
 };
 
 class OknoDwochPol : public OknoNarzedzia {
@@ -36,7 +39,11 @@ public:
     void liczba1_Change();
     void liczba2_Change();
     void Text2_Change();
-    void pole_KeyPress(int& KeyAscii);   // liczba1, liczba2, Text2 (and dziel's Text1)
+    void liczba1_KeyPress(int& KeyAscii);
+    void pole_KeyPress(int& KeyAscii);   // liczba2, Text2 (and dziel's Text1)
+
+private:
+    std::u16string_view znaki1_;
 };
 
 }  // namespace numerion

@@ -107,6 +107,9 @@ void statystyka::rodzaj_Click() {
         Text1.SetFocus();
     else
         przybl.SetFocus();
+    // A statistic counts every value listed: values added since the last "=" are sorted
+    // first, as "=" sorts them.
+    if (rodzaj.ListIndex() >= 0 && v.dane.nieposortowane()) sortuj_liczby(tools::FormaSortu::klawiatura);
     const std::optional<tools::Statystyka> s = tools::oblicz_statystyke(rodzaj.ListIndex(), v.dane, przybl.Text());
     if (!s) return;
     Label1.set_Caption(s->Label1);

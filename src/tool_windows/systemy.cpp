@@ -20,6 +20,7 @@ const UstawieniaDwochPol ustawienia{
     .podpowiedz2 = u"ilość cyfr systemu",
     .tytul_wyniku = u"Wynik:",
     .podpowiedz_wyniku = u"",
+    .znaki1 = tools::digit_characters(),
 };
 
 }  // namespace

@@ -47,9 +47,10 @@ inline Design pole(const char16_t* name, int left, int top, int width, int heigh
     return {.name = name, .left = left, .top = top, .width = width, .height = height, .tooltip = tooltip,
             .font = {u"Verdana", size, true}, .tag = tag, .accepts_paste = !wynikowe};
 }
-// A tool's number box, which only the digit keys write: a paste must be digits alone.
-inline Design pole_liczby(Design d) {
-    d.paste_only = u"1234567890";
+// A tool's number box, which only the digit keys write: a paste must be digits alone, or
+// the characters the box takes besides.
+inline Design pole_liczby(Design d, std::u16string_view znaki = u"1234567890") {
+    d.paste_only = znaki;
     return d;
 }
 // The result box under its title, the same in every tool window but for its height.

@@ -103,6 +103,15 @@ std::optional<char16_t> digit_character(std::uint32_t value) {
     return cp1250::to_unicode(static_cast<std::uint8_t>(value + 55));
 }
 
+const std::u16string& digit_characters() {
+    static const std::u16string all = [] {
+        std::u16string s;
+        for (std::uint32_t v = 0; v <= highest_digit; ++v) s += *digit_character(v);
+        return s;
+    }();
+    return all;
+}
+
 KonwersjaResult konwertuj_system(Kierunek kierunek, std::u16string_view liczba1,
                                  std::u16string_view liczba2, char16_t separator) {
     if (kierunek == Kierunek::brak) return {std::nullopt, Message::error(wybierz_rodzaj_konwersji)};

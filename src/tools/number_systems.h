@@ -37,5 +37,7 @@ KonwersjaResult konwertuj_system(Kierunek kierunek, std::u16string_view liczba1,
 // codes 91 to 255 for the values 36 to 200.
 std::optional<std::uint32_t> digit_value(char16_t c);
 std::optional<char16_t> digit_character(std::uint32_t value);
+// Every character of the table, in the order of the digits' values.
+const std::u16string& digit_characters();
 
 }  // namespace numerion::tools

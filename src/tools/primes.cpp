@@ -68,7 +68,7 @@ Rozklad stopped(Message m) {
 
 }  // namespace
 
-Rozklad rozloz_na_czynniki(std::u16string_view Text1, Lista lista) {
+Rozklad rozloz_na_czynniki(std::u16string_view Text1, Lista lista, int rodzaj) {
     // Leading zeros go first: 007 is 7, and 000 is 0.
     std::u16string_view t = Text1;
     while (t.size() > 1 && t.front() == u'0') t.remove_prefix(1);
@@ -89,9 +89,9 @@ Rozklad rozloz_na_czynniki(std::u16string_view Text1, Lista lista) {
     factorise(n, r.czynniki, factors);
     r.ilczynnikow = number(factors);
     r.blad = Message::verdict(factors == 1 ? liczba_pierwsza : nie_pierwsza);
-    r.Text2 = r.ilczynnikow;
     list_divisors(n, lista, r.dzielniki, divisors);
     r.ildzielnikow = number(divisors);
+    r.Text2 = wynik_rodzaju(rodzaj, r).value_or(r.ilczynnikow);
     return r;
 }
 

@@ -29,8 +29,9 @@ struct Rozklad {
     Message blad;
 };
 
-// The two "=" keys on the text of `Text1`.
-Rozklad rozloz_na_czynniki(std::u16string_view Text1, Lista lista);
+// The two "=" keys on the text of `Text1`. `Text2` shows the result of the kind `rodzaj`
+// (an index of rodzaje_wyniku), the number of prime factors while none is chosen.
+Rozklad rozloz_na_czynniki(std::u16string_view Text1, Lista lista, int rodzaj = -1);
 
 // The click of `rodzaj`: the register that the item shows; nullopt with no item chosen.
 std::optional<std::u16string> wynik_rodzaju(int index, const Rozklad& rejestry);

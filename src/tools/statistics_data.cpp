@@ -59,6 +59,7 @@ SortResult DaneStatystyki::sortuj_liczby(FormaSortu forma) {
     // count as they do before any "=".
     if (!last) return r;
     ostatni_indeks_ = ilosc_;
+    posortowane_ = licznik_dodanych_;
     const int n = static_cast<int>(*last);
 
     std::array<double, slots> keys;
@@ -87,6 +88,7 @@ KasujResult DaneStatystyki::kasujc() {
     ilosc_.clear();
     ostatni_indeks_.assign(1, u'0');
     licznik_dodanych_ = 0;
+    posortowane_ = 0;
     return {};
 }
 

@@ -61,6 +61,8 @@ public:
     const std::u16string& ostatni_indeks() const { return ostatni_indeks_; }
     // Nothing has been added since the window's load or the last clear.
     bool empty() const { return licznik_dodanych_ == 0; }
+    // Values were added that no "=" has sorted since.
+    bool nieposortowane() const { return licznik_dodanych_ != posortowane_; }
 
 private:
     std::u16string listing() const;
@@ -69,6 +71,7 @@ private:
     std::u16string ilosc_;
     std::u16string ostatni_indeks_;   // the text of `ilosc` at the last "="; "0" when unset
     int licznik_dodanych_ = 0;
+    int posortowane_ = 0;   // the adds counted at the last "="
 };
 
 }  // namespace numerion::tools

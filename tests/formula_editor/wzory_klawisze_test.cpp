@@ -80,15 +80,19 @@ TEST_F(Klawisze, EachTypedCharacterInsertsItsTokenOrNothing) {
     }
 }
 
-// A list takes no typed text: what is typed at it goes to the marked box, with the keys.
-TEST_F(Klawisze, EnterAndEqualsReachNoControlAndCharactersTypedAtAListGoToTheMarkedBox) {
+// What is typed at the category list passes the window's keys first: the mapped characters
+// go into the marked box as well, Enter and "=" reach no control, and the space only the
+// list. With no category chosen, its edits change no other list.
+TEST_F(Klawisze, EnterAndEqualsReachNoControlAndCharactersTypedAtTheCategoryListAlsoGoToTheMarkedBox) {
     wzory& w = e();
     drive.select(w.wzory1, 0, 12);
     drive.type(w.wzory1, u"x=\r y");
-    EXPECT_EQ(s(w.wzory1.Text()), "wybierz wzór");
-    EXPECT_EQ(wzor(), "xy");   // "=", Enter and the space swallowed, the letters mapped
+    EXPECT_EQ(s(w.wzory1.Text()), "x y");
+    EXPECT_EQ(wzor(), "xy");
     EXPECT_EQ(nazwa(), "");
-    EXPECT_EQ(w.focused(), &w.Text1);
+    EXPECT_EQ(w.focused(), &w.wzory1);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_FALSE(w.wzory2.Enabled());
 }
 
 struct Wstawienie {

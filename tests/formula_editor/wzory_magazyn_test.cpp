@@ -271,32 +271,62 @@ TEST_F(Magazyn, TheNameIsCentredAndSizedByItsLengthInOneFontAndKeepsItsCaret) {
 
 // ---- the catalog lists ----
 
-// The category list takes no typed text: neither a pick nor the item's text typed over it
-// runs a category's step, and the letters go to the marked body box.
-TEST_F(Magazyn, TypingAtTheCategoryListRunsNoStep) {
+// The category list is edited as a user edits it. The arrows choose a category and run
+// nothing; then each edit of the list's text (a typed character, which the window's keys
+// also insert into the marked body box, Backspace, Delete, a paste or a cut) runs the
+// chosen category's step, and a second edit reads the files again without doubling.
+TEST_F(Magazyn, EachEditOfTheCategoryListAfterAnArrowChoiceRunsThatCategorysStep) {
     wzory& w = e();
     KatalogRoboczy::zapisz("nazwy_inne.txt", "inny pierwszy\r\ninny drugi\r\n");
     KatalogRoboczy::zapisz("wzory_inne.txt", "a+b\r\n");
-    KatalogRoboczy::zapisz("nazwy.txt", "mój\r\n\r\n");
+    KatalogRoboczy::zapisz("nazwy.txt", "m\xf3j\r\n\r\n");   // CP1250
     KatalogRoboczy::zapisz("wzory.txt", "x\r\ny\r\n");
     struct Krok {
-        int pozycja;
-        const char* tekst;   // the item's own text, typed at the list
+        int strzalki;        // Down presses from no item chosen
+        const char* edycje;  // x: "x" typed, b: Backspace, d: Delete, v: "p" pasted, c: a cut
+        int elementy;        // of wzory2 after the edits
+        const char* nazwy;   // its items, where they come from a file
+        bool wzory2_wlaczona;
+        const char* wzor;    // the hidden bodies
     };
-    const Krok kroki[] = {{1, "geometria"}, {2, "trygonometria"}, {3, "inne"}, {4, "własne wzory"}, {0, "ZAKOŃCZ"}};
+    const Krok kroki[] = {
+        {2, "x", 23, nullptr, true, ""},                        // geometria
+        {3, "b", 10, nullptr, true, ""},                        // trygonometria
+        {4, "d", 2, "inny pierwszy|inny drugi", true, "a+b"},   // inne
+        {5, "vv", 2, "mój|", true, "x|y"},                      // własne wzory
+        {1, "c", 0, "", false, "x|y"},                          // ZAKOŃCZ
+    };
+    ASSERT_TRUE(tab_do(w.wzory1));
     for (const Krok& k : kroki) {
-        drive.pick(w.wzory1, k.pozycja);
-        drive.type(w.wzory1, u(k.tekst));
-        EXPECT_EQ(w.wzory1.ListIndex(), k.pozycja) << k.tekst;
-        EXPECT_EQ(s(w.wzory1.Text()), k.tekst);
-        EXPECT_EQ(w.wzory2.ListCount(), 0) << k.tekst;
-        EXPECT_FALSE(w.wzory2.Enabled()) << k.tekst;
-        EXPECT_FALSE(w.wzory3.Enabled()) << k.tekst;
-        EXPECT_EQ(elementy(w.wzor), "") << k.tekst;
+        const std::string przed = elementy(w.wzory2);
+        for (int i = 0; i < k.strzalki; ++i) w.user_key_down(w.focused(), platform::key_down, 0);
+        ASSERT_EQ(w.wzory1.ListIndex(), k.strzalki - 1);
+        ASSERT_EQ(w.focused(), &w.wzory1) << "the keys stay in the list";
+        EXPECT_EQ(elementy(w.wzory2), przed) << "the arrows alone run nothing";
+        for (const char* e = k.edycje; *e; ++e) {
+            switch (*e) {
+                case 'x': klawiatura(w, "x"); break;
+                case 'b': nacisnij(w, platform::key_backspace, u'\b'); break;
+                case 'd': w.user_key_down(w.focused(), platform::key_delete, 0); break;
+                case 'v': w.user_paste(w.focused(), u"p"); break;
+                case 'c': w.user_cut(w.focused()); break;
+            }
+        }
+        const std::string opis = s(w.wzory1.List(k.strzalki - 1));
+        EXPECT_EQ(w.wzory2.ListCount(), k.elementy) << opis;
+        if (k.nazwy) {
+            EXPECT_EQ(elementy(w.wzory2), k.nazwy) << opis;
+        }
+        EXPECT_EQ(w.wzory2.Enabled(), k.wzory2_wlaczona) << opis;
+        EXPECT_FALSE(w.wzory3.Enabled()) << opis;
+        EXPECT_EQ(s(w.wzory2.Text()), "wybierz wzór") << opis;
+        EXPECT_EQ(s(w.wzory3.Text()), "wybierz wzór") << opis;
+        EXPECT_EQ(elementy(w.wzor), k.wzor) << opis;
+        EXPECT_EQ(w.focused(), &w.wzory1) << opis;
     }
     EXPECT_EQ(w.wzory1.ListCount(), 5);
-    // The typed letters went through the window's keys into the marked body box.
-    EXPECT_EQ(wzor(), "geometriatrygonometriainnewasnewzory");
+    EXPECT_EQ(wzor(), "x") << "the typed character passed the window's keys too";
+    EXPECT_EQ(app.handler_errors(), 0);
 }
 
 TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
@@ -315,16 +345,14 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(nazwa(), "");
     EXPECT_EQ(w.focused(), &w.Text2);
     EXPECT_EQ(w.wzory3.ListCount(), 0);
-    // Typing at the category list edits nothing there and changes no list.
+    // "inne" without its files: typing at the category list leaves the item list enabled
+    // and empty, and the typed letters also reach the marked name box.
     drive.pick(w.wzory1, 3);
     drive.type(w.wzory1, u"inne");
     EXPECT_EQ(s(w.wzory1.Text()), "inne");
-    EXPECT_EQ(elementy(w.wzory2), "a|b");
-    drive.pick(w.wzory1, 1);
-    drive.type(w.wzory1, u"geo");
-    EXPECT_EQ(w.wzory1.ListIndex(), 1);
-    EXPECT_EQ(elementy(w.wzory2), "a|b");
-    EXPECT_EQ(nazwa(), "innegeo") << "the letters went to the marked name box";
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    EXPECT_TRUE(w.wzory2.Enabled());
+    EXPECT_EQ(nazwa(), "inne");
 }
 
 }  // namespace

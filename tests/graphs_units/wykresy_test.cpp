@@ -316,6 +316,66 @@ TEST_F(Wykresy, EachDrawingComputesTheValueAtXAnew) {
     EXPECT_EQ(s(okno().alfa.Text()), "-45");
 }
 
+// An x box emptied by Backspace reads 0 and its row shows f(0); the next drawing computes
+// that row anew for the function drawn. The rational row empties its value with its x, and
+// a row the window emptied ("Wyczyść", a change of kind) stays empty when drawn.
+TEST_F(Wykresy, DrawingComputesTheRowOfAnEmptiedXBoxAnew) {
+    using Pole = platform::TextBox wykresy::*;
+    using W = wykresy;
+    enum class Jak { backspace, wyczysc, zmiana_rodzaju };
+    struct Przypadek {
+        const char* opis;
+        int rodzaj;
+        std::vector<std::pair<Pole, const char*>> wspolczynniki;   // a = 1, b = 2, then x = 3
+        Pole x, wartosc, b;
+        Jak jak;
+        const char* po_oproznieniu;   // the row once its x box is empty
+        const char* po_rysowaniu;     // the row after b = 7 and Enter
+    };
+    const Przypadek przypadki[] = {
+        {"linear", 0, {{&W::T1, "1"}, {&W::T2, "2"}}, &W::Text3, &W::Text1, &W::T2, Jak::backspace, "2", "7"},
+        {"rational", 2, {{&W::T7, "1"}, {&W::T8, "2"}, {&W::T20, "1"}}, &W::Text7, &W::Text8, &W::T8,
+         Jak::backspace, "", ""},
+        {"linear, Wyczyść", 0, {{&W::T1, "1"}, {&W::T2, "2"}}, &W::Text3, &W::Text1, &W::T2, Jak::wyczysc, "", ""},
+        {"linear, the kind chosen again", 0, {{&W::T1, "1"}, {&W::T2, "2"}}, &W::Text3, &W::Text1, &W::T2,
+         Jak::zmiana_rodzaju, "", ""},
+        {"rational, Wyczyść", 2, {{&W::T7, "1"}, {&W::T8, "2"}, {&W::T20, "1"}}, &W::Text7, &W::Text8, &W::T8,
+         Jak::wyczysc, "", ""},
+    };
+    // A key down and the character it types, where the keys are.
+    auto klawisz = [this](int kod, char16_t znak) {
+        wykresy& w = okno();
+        w.user_key_down(w.focused(), kod, 0);
+        w.user_type(w.focused(), znak);
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wykresy& w = okno();
+        drive.click(w.wyczysc);
+        rodzaj(p.rodzaj);
+        for (const auto& [pole, tekst] : p.wspolczynniki) wpisz(w.*pole, tekst);
+        wpisz(w.*p.x, "3");
+        klawisz(platform::key_enter, u'\r');
+        ASSERT_EQ(s((w.*p.wartosc).Text()), "5");
+        switch (p.jak) {
+        case Jak::backspace: klawisz(platform::key_backspace, u'\b'); break;
+        case Jak::wyczysc:
+            drive.click(w.wyczysc);
+            for (const auto& [pole, tekst] : p.wspolczynniki) wpisz(w.*pole, tekst);
+            break;
+        case Jak::zmiana_rodzaju: rodzaj(p.rodzaj); break;
+        }
+        EXPECT_EQ(s((w.*p.x).Text()), "");
+        EXPECT_EQ(s((w.*p.wartosc).Text()), p.po_oproznieniu);
+        drive.click(w.*p.b);
+        drive.select(w.*p.b, 0, 1);
+        klawisz('7', u'7');
+        klawisz(platform::key_enter, u'\r');
+        EXPECT_EQ(s((w.*p.b).Text()), "7");
+        EXPECT_EQ(s((w.*p.wartosc).Text()), p.po_rysowaniu);
+    }
+}
+
 TEST_F(Wykresy, EachRysujFirstEmptiesTheBoxesItsKindWrites) {
     wykresy& w = okno();
     kwadratowa("1", "-2", "-3");

@@ -2,7 +2,7 @@
 // walks it: a click into its text, then Down, Down and Up where the keyboard is. The
 // keys stay in the list after each choice, so each arrow chooses the next item. A formula
 // list takes no typed text: a character typed after a choice goes where the choice sends
-// typing.
+// typing, and Backspace, Delete and a paste go with it.
 #include <string>
 
 #include "formula_editor/wzory.h"
@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Okna, KazdaLista, ::testing::ValuesIn(listy),
                          [](const ::testing::TestParamInfo<Lista>& i) { return std::string(i.param.nazwa); });
 
 // A formula list takes no typed text: after an arrow choice a character typed at it goes
-// where the choice's Click sends typing, the keys with it, so Backspace takes it back
-// there; Ctrl+A, Backspace, Delete and a paste at the list leave its caption alone.
+// where the choice's Click sends typing, the keys with it, and so do Backspace, Delete and
+// a paste, so Backspace right after a choice starts taking back what the choice appended.
+// Ctrl+A types nothing anywhere, and the list's caption never changes.
 struct WpisPoWyborze {
     const char* nazwa;
     // Opens the window and returns the list; the box typing reaches after a choice.
@@ -153,8 +154,6 @@ const WpisPoWyborze wpisy[] = {
          return t.glowne().wzory3;
      },
      dzialanie_glowne, "2"},
-    {"wzory_kategorie", [](L& t) -> platform::ComboBox& { return edytor(t).wzory1; },
-     [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text1; }, "2"},
     {"wzory_wlasne",
      [](L& t) -> platform::ComboBox& {
          wlasne_wzory();
@@ -173,11 +172,12 @@ const WpisPoWyborze wpisy[] = {
      [](L& t) -> platform::EditBase& { return t.app.get<wzory>().Text2; }, "a"},
 };
 
-TEST_P(KazdaListaWzorow, TypingAfterAnArrowChoiceGoesToTheBoxAndBackspaceTakesItBack) {
+TEST_P(KazdaListaWzorow, AfterAnArrowChoiceTypingBackspaceDeleteAndAPasteActInTheBox) {
     const WpisPoWyborze& p = GetParam();
     platform::ComboBox& lista = p.otworz(*this);
     platform::EditBase& pole = p.pole(*this);
     platform::Form& f = lista.form();
+    drive.type(pole, u"12");
     ASSERT_TRUE(tab_do(lista));
     strzalka(f, key_down);
     strzalka(f, key_down);
@@ -188,20 +188,35 @@ TEST_P(KazdaListaWzorow, TypingAfterAnArrowChoiceGoesToTheBoxAndBackspaceTakesIt
 
     f.user_key_down(f.focused(), platform::key_a, platform::ctrl_key);
     f.user_type(f.focused(), u'\x01');
-    nacisnij(f, platform::key_backspace, u'\b');
-    f.user_key_down(f.focused(), platform::key_delete, 0);
-    f.user_paste(f.focused(), u"7");
-    EXPECT_EQ(lista.Text(), napis) << "no key and no paste edits the list";
     EXPECT_EQ(pole.Text(), przed);
+    EXPECT_EQ(f.focused(), &lista);
 
+    nacisnij(f, platform::key_backspace, u'\b');
+    std::u16string oczekiwany = przed.substr(0, przed.size() - 1);
+    EXPECT_EQ(pole.Text(), oczekiwany) << "Backspace took the last character back";
+    EXPECT_EQ(f.focused(), &pole) << "the keys went with it";
+
+    ASSERT_TRUE(tab_do(lista));
+    f.user_paste(f.focused(), u"7");
+    oczekiwany += u"7";
+    EXPECT_EQ(pole.Text(), oczekiwany) << "the paste went in at the box's caret";
+    EXPECT_EQ(f.focused(), &pole);
+
+    ASSERT_TRUE(tab_do(lista));
     const char16_t znak = static_cast<char16_t>(*p.znak);
     nacisnij(f, znak >= u'a' ? znak - u'a' + u'A' : znak, znak);
-    EXPECT_EQ(pole.Text(), przed + znak);
-    EXPECT_EQ(f.focused(), &pole) << "the keys went with the character";
+    oczekiwany += znak;
+    EXPECT_EQ(pole.Text(), oczekiwany);
+    EXPECT_EQ(f.focused(), &pole);
+
+    drive.select(pole, 0, 0);
+    ASSERT_TRUE(tab_do(lista));
+    f.user_key_down(f.focused(), platform::key_delete, 0);
+    oczekiwany.erase(0, 1);
+    EXPECT_EQ(pole.Text(), oczekiwany) << "Delete took the character after the box's caret";
+    EXPECT_EQ(f.focused(), &pole);
+
     EXPECT_EQ(lista.Text(), napis) << "nothing typed shows in two places";
-    nacisnij(f, platform::key_backspace, u'\b');
-    EXPECT_EQ(pole.Text(), przed);
-    EXPECT_EQ(lista.Text(), napis);
     EXPECT_EQ(lista.ListIndex(), 1);
     EXPECT_EQ(app.handler_errors(), 0);
 }

@@ -227,6 +227,69 @@ TEST_F(Systemy, AFailureEmptiesTheResult) {
     EXPECT_EQ(tekst(w.Text2), "");
 }
 
+// The number to convert takes every digit of the table, typed as the keyboard sends it
+// or pasted; a character that is no digit of the base gets the message, and the base box
+// keeps its filter. Letters are taken as typed: "F" is 15, "f" is 47.
+TEST_F(Systemy, TheNumberTakesTheDigitsOfItsSystem) {
+    systemy& w = otworz<systemy>();
+    const char* blad = "BŁĄD: Nieprawidłowe liczby";
+    ASSERT_EQ(w.focused(), &w.liczba1);
+    klawisze(w, u"255");
+    tab_do(w, w.liczba2);
+    klawisze(w, u"16");
+    tab_do(w, w.rodzaj);
+    klawisz(w, platform::key_down);
+    klawisze(w, u"\r");
+    EXPECT_EQ(tekst(w.Text2), "FF");
+    klawisz(w, platform::key_down);
+    ASSERT_EQ(tekst(w.rodzaj), "Na system dziesiętny");
+
+    struct Przypadek {
+        const char* opis;
+        const char16_t* liczba;   // typed into the emptied number box, or pasted
+        bool wklejona;
+        const char* w_polu;
+        const char* Text2;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"1F typed", u"1F", false, "1F", "31", ""},
+        {"FF pasted", u"FF", true, "FF", "255", ""},
+        {"a lower-case f is 47", u"1f", false, "1f", "", blad},
+        {"G is 16", u"1G", false, "1G", "", blad},
+        {"G pasted", u"1G", true, "1G", "", blad},
+        {"signs are no digits", u"+-.,F", false, "F", "15", ""},
+        {"a paste with a sign is refused whole", u"-FF", true, "", "0", ""},
+        {"Z is 35", u"Z", false, "Z", "", blad},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        tab_do(w, w.liczba1);
+        for (int i = 0; i < 5 && !w.liczba1.Text().empty(); ++i) klawisze(w, u"\b");
+        if (p.wklejona)
+            drive.paste(w.liczba1, p.liczba);
+        else
+            klawisze(w, p.liczba);
+        EXPECT_EQ(tekst(w.liczba1), p.w_polu);
+        klawisze(w, u"\r");
+        EXPECT_EQ(tekst(w.Text2), p.Text2);
+        EXPECT_EQ(podpis(w.blad), p.komunikat);
+    }
+
+    // The base box takes decimal digits alone; in the base 200 "ą" is the digit 130.
+    tab_do(w, w.liczba2);
+    klawisze(w, u"\b\b");
+    klawisze(w, u"200ĄF");
+    EXPECT_EQ(tekst(w.liczba2), "200");
+    drive.paste(w.liczba2, u"2A");
+    EXPECT_EQ(tekst(w.liczba2), "200");
+    tab_do(w, w.liczba1);
+    klawisze(w, u"ą\r");
+    EXPECT_EQ(tekst(w.liczba1), "Zą");
+    EXPECT_EQ(tekst(w.Text2), "7130");   // 35 * 200 + 130
+    EXPECT_EQ(podpis(w.blad), "");
+}
+
 TEST_F(Systemy, ItsOwnLook) {
     systemy& w = otworz<systemy>();
     EXPECT_EQ(podpis(w.Label5), "Liczba:");

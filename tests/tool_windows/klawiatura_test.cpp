@@ -28,7 +28,7 @@ TEST_F(Klawiatura, APickGivesTheKeysBackToTheBoxTypingGoesTo) {
     {
         SCOPED_TRACE("systemy: the box the keypad writes into");
         systemy& w = otworz<systemy>();
-        po_wyborze(w, w.rodzaj, 1, w.liczba1, u"abc12", "12");
+        po_wyborze(w, w.rodzaj, 1, w.liczba1, u"+F12", "F12");
         drive.click(w.liczba2);
         po_wyborze(w, w.rodzaj, 0, w.liczba2, u"7", "7");
         zamknij(w);

@@ -52,7 +52,7 @@ TEST_F(Lpierwsze, TheResultsAndTheirChooser) {
     drive.click(w.cy[1]);
     drive.click(w.cy[2]);
     drive.click(w.oblicz);
-    EXPECT_EQ(tekst(w.Text2), "3");   // the factor count, whichever item is chosen
+    EXPECT_EQ(tekst(w.Text2), "2, 2, 3, ");   // the result of the kind chosen
     EXPECT_EQ(podpis(w.blad), "WNIOSEK: To nie jest liczba pierwsza");
     const std::pair<int, const char*> cases[] = {
         {0, "3"}, {1, "2, 2, 3, "}, {2, "6"}, {3, "1, 2, 3, 4, 6, 12"}};
@@ -65,6 +65,41 @@ TEST_F(Lpierwsze, TheResultsAndTheirChooser) {
     EXPECT_EQ(tekst(w.Text2), "");
     drive.pick(w.rodzaj, 1);   // the registers outlive the clear key
     EXPECT_EQ(tekst(w.Text2), "2, 2, 3, ");
+}
+
+// "=" shows the result of the kind the list shows, the number of prime factors while none
+// is chosen. By keys alone: Tab to the kinds, the arrows, digits and Enter.
+TEST_F(Lpierwsze, EqualsShowsTheKindTheListShows) {
+    lpierwsze& w = otworz<lpierwsze>();
+    klawisze(w, u"360\r");
+    EXPECT_EQ(tekst(w.Text2), "6") << "no kind chosen: the number of prime factors";
+    EXPECT_EQ(podpis(w.blad), "WNIOSEK: To nie jest liczba pierwsza");
+    klawisze(w, u"\b\b\b");
+    drive.tab(w);
+    ASSERT_EQ(w.focused(), &w.rodzaj);
+    klawisz(w, platform::key_down);
+    klawisz(w, platform::key_down);
+    klawisz(w, platform::key_down);
+    ASSERT_EQ(tekst(w.rodzaj), "Ilość dzielników");
+    klawisze(w, u"360\r");   // typed at the list, the digits go to the number box, the keys with them
+    EXPECT_EQ(tekst(w.Text1), "360");
+    EXPECT_EQ(tekst(w.Text2), "24");
+    const char* dzielniki = "1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30, 36, 40, 45, 60, 72, 90, 120, 180, 360, ";
+    drive.tab(w);
+    klawisz(w, platform::key_down);
+    ASSERT_EQ(tekst(w.rodzaj), "Dzielniki");
+    EXPECT_EQ(tekst(w.Text2), dzielniki);
+    klawisze(w, u"0\r");   // 3600
+    EXPECT_EQ(tekst(w.Text1), "3600");
+    EXPECT_EQ(tekst(w.Text2).substr(0, 30), "1, 2, 3, 4, 5, 6, 8, 9, 10, 12");
+    EXPECT_EQ(tekst(w.Text2).substr(tekst(w.Text2).size() - 12), "1800, 3600, ");
+    klawisze(w, u"\b");
+    drive.tab(w);
+    klawisz(w, platform::key_up);
+    klawisz(w, platform::key_up);
+    ASSERT_EQ(tekst(w.rodzaj), "Czynniki pierwsze");
+    klawisze(w, u"\r");
+    EXPECT_EQ(tekst(w.Text2), "2, 2, 2, 3, 3, 5");
 }
 
 // A failure is red and leaves no result of the number before; a verdict afterwards shows

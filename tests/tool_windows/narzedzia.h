@@ -46,6 +46,22 @@ protected:
         else if constexpr (std::is_same_v<W, statystyka>) return 4;
         else return 5;
     }
+    // Typed where the keys are at each key, as a keyboard sends it: the key down, then the
+    // character. A letter's key is its capital's, with Shift for the capital itself.
+    static void klawisze(platform::Form& f, std::u16string_view typed) {
+        for (char16_t c : typed) {
+            const bool mala = c >= u'a' && c <= u'z', wielka = c >= u'A' && c <= u'Z';
+            const int kod = mala ? c - u'a' + u'A' : c;
+            f.user_key_down(f.focused(), kod, wielka ? platform::shift_key : 0);
+            f.user_type(f.focused(), c);
+        }
+    }
+    // A key that types nothing: an arrow, Space on a key.
+    static void klawisz(platform::Form& f, int kod) { f.user_key_down(f.focused(), kod, 0); }
+    void tab_do(platform::Form& f, const platform::Control& c) {
+        for (std::size_t i = 0; i <= f.controls().size() && f.focused() != &c; ++i) drive.tab(f);
+        ASSERT_EQ(f.focused(), &c) << "Tab never reaches it";
+    }
     static std::string tekst(platform::EditBase& box) { return s(box.Text()); }
     static std::string podpis(platform::Label& label) { return s(label.Caption()); }
 

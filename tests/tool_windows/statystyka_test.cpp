@@ -50,10 +50,50 @@ TEST_F(Statystyka, TheRoutingFlag) {
     EXPECT_EQ(tekst(s.kolejne), "12, ");
 }
 
+// A statistic counts every value listed: choosing a kind sorts the values added since the
+// last "=" first, and the sorted list shows them. By keys alone: digits, Tab to "dodaj liczbę"
+// and Space, Tab to the kinds and the arrows.
+TEST_F(Statystyka, AKindCountsEveryValueListed) {
+    statystyka& s = otworz<statystyka>();
+    auto dodaj_klawiszami = [&](std::u16string_view liczba) {
+        klawisze(s, liczba);
+        tab_do(s, s.dodaj);
+        klawisze(s, u" ");
+    };
+    struct Krok {
+        int strzalka;
+        const char* Text2;
+    };
+    auto wybieraj = [&](std::initializer_list<Krok> kroki) {
+        tab_do(s, s.rodzaj);
+        for (const Krok& k : kroki) {
+            klawisz(s, k.strzalka);
+            EXPECT_EQ(tekst(s.Text2), k.Text2) << tekst(s.rodzaj);
+        }
+    };
+    using platform::key_down, platform::key_up;
+    dodaj_klawiszami(u"2");
+    dodaj_klawiszami(u"9");
+    dodaj_klawiszami(u"4");
+    EXPECT_EQ(tekst(s.liczby), "2, 9, 4, ");
+    wybieraj({{key_down, "9"}, {key_down, "2"}, {key_down, "4"}});   // the highest, the lowest, the median
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ");
+    klawisze(s, u"=");
+    dodaj_klawiszami(u"20");
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, ") << "an add sorts nothing";
+    wybieraj({{key_up, "2"}, {key_up, "20"}});
+    EXPECT_EQ(tekst(s.kolejne), "2, 4, 9, 20, ");
+    EXPECT_EQ(podpis(s.Label1), "Najwyższa wartość:");
+    EXPECT_EQ(podpis(s.blad), "");
+}
+
 TEST_F(Statystyka, TheButtonFormLeavesASingleValueUnlisted) {
     statystyka& s = otworz<statystyka>();
     dodaj(u"8");
     drive.click(s.oblicz);
+    EXPECT_EQ(tekst(s.kolejne), "");
+    drive.pick(s.rodzaj, 0);   // nothing added since the "=": a kind sorts nothing
+    EXPECT_EQ(tekst(s.Text2), "8");
     EXPECT_EQ(tekst(s.kolejne), "");
     dodaj(u"007");
     drive.click(s.oblicz);
@@ -86,9 +126,11 @@ TEST_F(Statystyka, TheClearKeyKeepsTheChosenStatistic) {
     EXPECT_EQ(podpis(s.Label1), "Średnia arytmetyczna:");
     EXPECT_EQ(s.rodzaj.ListIndex(), 6);
     EXPECT_EQ(tekst(s.przybl), "5");
-    dodaj(u"4");   // the data set starts again at its first slot
-    drive.type(s.Text1, u"\r");
-    EXPECT_EQ(tekst(s.kolejne), "4, ");
+    dodaj(u"5");   // the data set starts again at its first slot, and is sorted anew
+    dodaj(u"3");
+    drive.pick(s.rodzaj, 1);
+    EXPECT_EQ(tekst(s.Text2), "3");
+    EXPECT_EQ(tekst(s.kolejne), "3, 5, ");
 }
 
 // DEL remembers nothing between presses and ignores a selection's length.

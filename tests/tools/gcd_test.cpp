@@ -33,6 +33,8 @@ TEST_P(GcdTest, DivisorVerdictAndMessages) {
         {"5", "0", "5", "", Colour::normal},          // gcd(x, 0) = |x|
         {"-12", "8", "4", "", Colour::normal},        // always positive
         {"12", "-8", "4", "", Colour::normal},
+        {"9", "-3", "3", "", Colour::normal},         // the second number's magnitude too
+        {"-9", "-3", "3", "", Colour::normal},
         {"-3", "2", "1", prime, Colour::normal},
         {"-7", "0", "7", "", Colour::normal},
         {"12abc", "8", "4", "", Colour::normal},      // the lenient reading
