@@ -169,7 +169,14 @@ void say(QWidget& window, const QString& text) {
     Said* said = nullptr;
     for (QObject* child : window.children())
         if (auto* s = dynamic_cast<Said*>(child)) said = s;
-    if (!said) said = new Said(&window);
+    if (said) {
+        // Gone first, so the next sentence shows anew: the desktop's library
+        // passes on no word that an object shows which it knows shows already.
+        QAccessibleEvent hides(said, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hides);
+    } else {
+        said = new Said(&window);
+    }
     said->text = text;
     QAccessibleEvent shows(said, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
