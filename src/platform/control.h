@@ -110,6 +110,11 @@ public:
     virtual void default_key_press(int /*code*/) {}
     virtual void default_key_down(int /*code*/, int /*shift*/) {}
 
+    // How often the program wrote the text or caption, the same one again
+    // included: an answer written again is news to a screen reader, though
+    // the eye sees no change. Counts over the whole run, across loads.
+    unsigned content_writes() const { return content_writes_; }
+
 protected:
     friend class Form;
     // Back to the design row; runs no event.
@@ -119,6 +124,7 @@ protected:
     virtual void release() {}
     void touch();    // load the form if needed
     void changed();  // tell the view
+    void wrote() { ++content_writes_; }  // before its changed()
     template <class... A, class... V>
     void raise(Event<A...>& e, V&&... v);
 
@@ -131,6 +137,7 @@ private:
     Form& owner_;
     const Design* design_;  // kept once for all controls designed alike
     ControlKind kind_;
+    unsigned content_writes_ = 0;
 };
 
 }  // namespace platform

@@ -5,12 +5,12 @@
 namespace platform {
 
 const std::u16string& Label::Caption() { touch(); return p_.caption; }
-void Label::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); changed(); }
+void Label::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); wrote(); changed(); }
 int Label::Alignment() { touch(); return p_.alignment; }
 void Label::set_Alignment(int a) { touch(); p_.alignment = a; changed(); }
 
 const std::u16string& Button::Caption() { touch(); return p_.caption; }
-void Button::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); changed(); }
+void Button::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); wrote(); changed(); }
 bool Button::Value() { touch(); return false; }
 void Button::set_Value(bool v) {
     touch();
@@ -18,7 +18,7 @@ void Button::set_Value(bool v) {
 }
 
 const std::u16string& OptionButton::Caption() { touch(); return p_.caption; }
-void OptionButton::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); changed(); }
+void OptionButton::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); wrote(); changed(); }
 bool OptionButton::Value() { touch(); return value_; }
 void OptionButton::reset() {
     Control::reset();
@@ -51,7 +51,7 @@ void OptionButton::user_click() {
 }
 
 const std::u16string& Frame::Caption() { touch(); return p_.caption; }
-void Frame::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); changed(); }
+void Frame::set_Caption(std::u16string v) { touch(); p_.caption = std::move(v); wrote(); changed(); }
 
 void PictureBox::set_region(Ellipse e) { touch(); region_ = e; changed(); }
 void PictureBox::reset() {

@@ -41,6 +41,7 @@ const std::u16string& EditBase::Text() { touch(); return text_; }
 
 void EditBase::set_Text(std::u16string v) {
     touch();
+    wrote();
     if (v == text_) {
         sel_start_ = 0;
         sel_length_ = 0;

@@ -159,6 +159,8 @@ public:
     // character typed into it) or the program handed it the keys: typing
     // that a control typing nothing receives goes there if it is a keypad box.
     void box_chosen(Control& c);
+    // One of the boxes the window's keypad writes into.
+    bool is_keypad_box(const Control& c) const;
     bool reachable() const { return is_shown() && s_.enabled; }
     // Whether Tab stops on the control now: a box or a control that acts as a
     // key, which the user can reach and see (not wholly under a control in
@@ -204,7 +206,6 @@ private:
     bool press_key(Control& key, int key_code, int shift);
     Control* first_to_focus() const;
     Control* named(std::u16string_view name) const;
-    bool is_keypad_box(const Control& c) const;
     // The keypad box typing goes to while a control that types nothing has the keys.
     Control* keypad_box() const;
     // Hands the keys from `focus` to the keypad box, as SetFocus does, and makes that box

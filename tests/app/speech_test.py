@@ -4,14 +4,20 @@ program (desktop.py: a private session bus, an Xvfb, openbox, settings of the
 test's own), every sentence it says read from its debug file. The user types
 with the keys alone (xdotool) and never moves them to hear an answer:
 
-- the main window: 2+3*4 and Enter says "wynik: 14", 2**3 and Enter the error,
-  Tab says the control the keys go to, and the result box read by Tab says the
-  error it stands for; shift+Tab to the rounding box names it before its
-  selected text; Down in a closed formula list says the item it shows;
+- the main window: 2+3*4 and Enter says "wynik: 14", 2**3 and Enter the error;
+  Ctrl+Left and Ctrl+Right to the end of "12+3" leave the program answering;
+  1+1 and 4-2 each say "wynik: 2" once; Tab says the control the keys go to,
+  and the result box read by Tab says the error it stands for; shift+Tab to
+  the rounding box names it before its selected text, and BackSpace there says
+  the character it took; "where am I" in the expression reads no other box's
+  selection; Space on "sin" says SIN; Down in a closed formula list says the
+  item it shows, a list reached by Tab says its item, and a formula picked is
+  said as it comes into the expression; "pomoc" says its text as it opens;
 - the GCD window (F2): the error for two zeros, read again from the result box,
   then 12 and 18 and Enter says 6;
 - the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
-- the small calculator: 2+3*4 and Enter says 14, 2**3 and Enter its "BŁĄD".
+- the small calculator: 2+3*4 and Enter says 14, 2**3 and Enter its "BŁĄD",
+  and Enter again says it again.
 
     speech_test.py NUMERION_EXECUTABLE
 """
@@ -55,9 +61,11 @@ def inside(args, home):
             expect(same(focused_in(window), box), f"the keys stay in {box.name!r} after {after}")
 
         def tab_says_the_control(window):
+            before = focused_in(window)
             mark = orca.mark()
             desktop.type_keys("Tab")
-            control = wait_for("a control to get the keys by Tab", lambda: focused_in(window))
+            control = wait_for("a control to get the keys by Tab",
+                               lambda: (lambda c: c if c is not None and not same(c, before) else None)(focused_in(window)))
             said = orca.wait_said(f"Orca to say {control.name!r}, which Tab gave the keys",
                                   lambda s: control.name in s, mark)
             print(f"Tab: the keys in {control.name!r}; Orca said {said}", flush=True)
@@ -67,9 +75,11 @@ def inside(args, home):
             """Tabs on until the control of that name has the keys and Orca said
             so; where Orca's sentences on it begin."""
             for _ in range(stops):
+                before = focused_in(window)
                 mark = orca.mark()
                 desktop.type_keys(key)
-                control = wait_for("a control to get the keys by Tab", lambda: focused_in(window))
+                control = wait_for("a control to get the keys by Tab",
+                                   lambda: (lambda c: c if c is not None and not same(c, before) else None)(focused_in(window)))
                 if control.name == name:
                     orca.wait_said(f"Orca to say {name!r}", lambda s: name in s, mark)
                     return mark
@@ -82,6 +92,17 @@ def inside(args, home):
         hear(["2", "plus", "3", "asterisk", "4", "Return"], "Orca to say 2+3*4 is 14", lambda s: "wynik: 14" in s)
         keys_stay_in(main, expression, "2+3*4 and Enter")
         desktop.type_keys(*["BackSpace"] * 5)
+        wait_for("the expression to be deleted", lambda: text_of(expression) == "")
+        # Orca asks for the word at the caret after Ctrl+Right to the end:
+        # the program answers, and the next key reaches the expression.
+        desktop.type_keys("1", "2", "plus", "3", "ctrl+Left", "ctrl+Right", "9")
+        wait_for("12+39 in the expression after Ctrl+Left, Ctrl+Right and 9", lambda: text_of(expression) == "12+39")
+        desktop.type_keys(*["BackSpace"] * 5)
+        # The same answer twice is said twice, each time once.
+        for keys in (["1", "plus", "1"], ["BackSpace"] * 3 + ["4", "minus", "2"]):
+            said = hear([*keys, "Return"], "Orca to say the answer 2", lambda s: "wynik: 2" in s)
+            expect(sum("wynik: 2" in s for s in said) == 1, f"Orca says the answer once, not {said}")
+        desktop.type_keys(*["BackSpace"] * 3)
         wait_for("the expression to be deleted", lambda: text_of(expression) == "")
         hear(["2", "asterisk", "asterisk", "3", "Return"], "Orca to say the error of 2**3", lambda s: ERROR in s)
         keys_stay_in(main, expression, "2**3 and Enter")
@@ -97,6 +118,23 @@ def inside(args, home):
         first = next(i for i, s in enumerate(said) if name in s)
         print(f"shift+Tab to {name!r}: Orca said {said}", flush=True)
         expect(not any("selected" in s for s in said[:first]), f"Orca names {name!r} before its selection: {said}")
+        # BackSpace in a one-line box says the character it took.
+        desktop.type_keys("5", "6", "7")
+        wait_for("567 in the rounding box", lambda: text_of(focused_in(main)) == "567")
+        said = hear(["BackSpace"], "Orca to say the 7 BackSpace took", lambda s: s == "7")
+        expect("567" not in said, f"BackSpace is said as the character it took, not the text: {said}")
+        # Leaving the box with its text selected, "where am I" in the
+        # expression reads no selection of the box the keys left.
+        rounding = focused_in(main)
+        desktop.type_keys("shift+Tab")
+        wait_for("the keys to leave the rounding box", lambda: not same(focused_in(main), rounding))
+        tab_to(main, name)
+        tab_to(main, "działanie")
+        said = hear(["KP_Enter"], "Orca to say where the keys are", lambda s: "działanie" in s)
+        expect(not any("selected" in s for s in said), f"where am I reads no other box's selection: {said}")
+        # Space on a key writes into the expression, with the keys left on the key.
+        tab_to(main, "sin")
+        hear(["space"], "Orca to say what the key wrote", lambda s: "SIN" in s)
         # A closed list's arrow choice is said as the item, and nothing else:
         # no change of a selection in the text the list showed before.
         tab_to(main, "kategoria wzorów", "shift+Tab", 120)
@@ -110,6 +148,24 @@ def inside(args, home):
             said = orca.wait_said(f"Orca to say {item!r}", lambda s: item in s, mark)
             print(f"Down: the list shows {item!r}; Orca said {said}", flush=True)
             expect(said[:said.index(item) + 1] == [item], f"Orca says only {item!r} for Down, not {said}")
+        # A list says the item it shows; a pick's formula is said as it comes
+        # into the expression.
+        tab_to(main, "wzór lub figura")
+        desktop.type_keys("Down", "Down")
+        wait_for("the triangle chosen", lambda: text_of(next(c for c in desktop.descendants(main)
+                                                                if c.name == "wzór lub figura" and c.getRoleName() == "text")) == "trójkąt")
+        tab_to(main, "wielkość figury")
+        hear(["Down"], "Orca to say the formula the pick wrote", lambda s: "1/2*a*h" in s)
+        said = orca.wait_said("Orca to say the item the list shows", lambda s: "trójkąt" in s,
+                              tab_to(main, "wzór lub figura", "shift+Tab"))
+        print(f"shift+Tab to 'wzór lub figura': Orca said {said}", flush=True)
+        # An information window's text is said as it opens.
+        tab_to(main, "Menu", stops=120)
+        desktop.type_keys("space", "Down", "Down")
+        said = hear(["Return"], "Orca to say the help window's text", lambda s: "Pomoc oraz opis funkcji" in s)
+        mark = orca.mark()
+        desktop.type_keys("Escape")
+        orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
         desktop.check_failures()
 
         # ---- a tool window: the greatest common divisor ----
@@ -173,6 +229,7 @@ def inside(args, home):
         wait_for("the small calculator's expression to be deleted", lambda: text_of(box) == "")
         hear(["2", "asterisk", "asterisk", "3", "Return"], "Orca to say the small calculator's error",
              lambda s: "wynik: BŁĄD" in s)
+        hear(["Return"], "Orca to say the same error again", lambda s: "wynik: BŁĄD" in s)
         tab_says_the_control(small)
         desktop.check_failures()
         print("PASS", flush=True)

@@ -40,6 +40,23 @@ TEST_F(Model, ChangeRunsInsideTheWriteOnlyWhenTheTextDiffers) {
     }
 }
 
+// The same text written again raises no Change, but counts as a write: an
+// answer written again is news to a screen reader. Moves and formats are none.
+TEST_F(Model, EveryWriteOfATextOrCaptionCountsTheSameOneIncluded) {
+    w.Show();
+    const unsigned text = w.Text2.content_writes(), caption = w.qaz[1].content_writes();
+    w.Text2.set_Text(u"14");
+    w.Text2.set_Text(u"14");
+    w.Text2.set_SelStart(1);
+    w.Text2.set_Alignment(align_centre);
+    EXPECT_EQ(w.Text2.content_writes(), text + 2);
+    w.qaz[1].set_Caption(u"BŁĄD");
+    w.qaz[1].set_Caption(u"BŁĄD");
+    EXPECT_EQ(w.qaz[1].content_writes(), caption + 2);
+    w.Unload();
+    EXPECT_EQ(w.qaz[1].content_writes(), caption + 2) << "across loads";
+}
+
 TEST_F(Model, PressingAHiddenButtonRunsItsClickAtOnce) {
     EXPECT_FALSE(w.oblicz2.Visible());
     take_log();

@@ -13,6 +13,7 @@
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/reader_events.h"
+#include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace platform::qt {
@@ -63,15 +64,28 @@ QString table_name(const Control& c, const ControlName& row) {
            QString::number(place_among_namesakes(c) + 1);
 }
 
+// What a tooltip adds to a control's name: nothing where the program's table
+// names it first, since the tooltip would not tell it apart (a list's
+// "wybierz wzór", which it also shows until a pick) or is misspelt.
+QString reader_description(const Control& c) {
+    const ControlName* row = c.form().app().reader_names().control(c);
+    if (row && row->first) return {};
+    return readable(from_view(c.props().tooltip));
+}
+
 // The view's own interfaces carry this mark.
 class Own {
 public:
     virtual ~Own() = default;
 };
 
+// A window that Escape closes (an information window) is a dialog, whose
+// text a screen reader reads as it opens, as a desktop's message window's.
 class WindowAccessible : public QAccessibleWidget, public Own {
 public:
-    explicit WindowAccessible(FormWindow* w) : QAccessibleWidget(w, QAccessible::Window), form_(w->form()) {}
+    explicit WindowAccessible(FormWindow* w)
+        : QAccessibleWidget(w, w->form().design().escape_closes ? QAccessible::Dialog : QAccessible::Window),
+          form_(w->form()) {}
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? window_name(form_) : QAccessibleWidget::text(t);
     }
@@ -90,6 +104,7 @@ public:
     ControlAccessible(QWidget* w, Control& c, QAccessible::Role role) : QAccessibleWidget(w, role), control_(c) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && !control_.can_have_keys()) return reader_name(control_);
+        if (t == QAccessible::Description) return reader_description(control_);
         return readable(QAccessibleWidget::text(t));
     }
     QAccessible::State state() const override {
@@ -148,11 +163,65 @@ private:
     OptionButton& option_;
 };
 
+// Text a screen reader reads, asks pieces of and is told of: every query
+// answers at every offset, the text's ends included. No caret and no
+// selection unless a kind has them; nothing edits it.
+class ReadText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = read_text();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(read_text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, Around::at, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, Around::before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, Around::after, start, end);
+    }
+
+    // What the reader reads.
+    virtual QString read_text() const = 0;
+
+protected:
+    // The line a position is on, where the text shows in several; none: one line.
+    virtual LineRound line_round() const { return {}; }
+
+private:
+    QString piece(int offset, QAccessible::TextBoundaryType type, Around around, int* start, int* end) const {
+        const QString all = read_text();
+        const Piece p = text_piece(all, offset, type, around, line_round());
+        *start = p.start;
+        *end = p.end;
+        return all.mid(p.start, p.end - p.start);
+    }
+};
+
 // A box: text whose every character a screen reader can read, editable or,
 // for an output box, read-only. Edits come only from the keys through the
 // model, so no editing interface is offered; the caret and the selection
-// are the model's.
-class BoxAccessible : public ControlAccessible, public QAccessibleTextInterface {
+// are the model's, and a box without the keys shows no selection.
+class BoxAccessible : public ControlAccessible, public ReadText {
 public:
     // `named` carries the name: the box itself, or the list whose text it is.
     BoxAccessible(QWidget* w, EditBase& box, QWidget* named)
@@ -164,9 +233,10 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return named_->accessibleName();
         if (t == QAccessible::Value) return read_text();
-        if (t == QAccessible::Description && named_ != widget()) return readable(named_->toolTip());
+        if (t == QAccessible::Description) return reader_description(box_);
         return ControlAccessible::text(t);
     }
+    using ReadText::text;
     QAccessible::State state() const override {
         QAccessible::State s = ControlAccessible::state();
         if (box_.accepts_paste()) s.editable = true;
@@ -175,13 +245,16 @@ public:
         return s;
     }
 
-    // ---- the text, the caret and the selection ----
+    // ---- the caret and the selection ----
     void selection(int index, int* start, int* end) const override {
         const bool any = index == 0 && selectionCount() > 0;
         *start = any ? box_.sel_start_state() : 0;
         *end = any ? box_.sel_start_state() + box_.sel_length_state() : 0;
     }
-    int selectionCount() const override { return shows_text() && box_.sel_length_state() > 0 ? 1 : 0; }
+    // Only the box with the keys shows its selection.
+    int selectionCount() const override {
+        return shows_text() && box_.form().focused() == &box_ && box_.sel_length_state() > 0 ? 1 : 0;
+    }
     void addSelection(int start, int end) override { select(start, end); }
     void removeSelection(int index) override {
         if (index == 0) select(box_.caret_state(), box_.caret_state());
@@ -191,18 +264,11 @@ public:
     }
     int cursorPosition() const override { return shows_text() ? box_.caret_state() : 0; }
     void setCursorPosition(int position) override { select(position, position); }
-    QString text(int start, int end) const override {
-        const QString all = read_text();
-        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
-        start = std::clamp(start, 0, end);
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(read_text().size()); }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
+
+    // A result box that holds nothing reads the error its window shows.
+    QString read_text() const override {
+        QString text = all_text();
+        return text.isEmpty() ? message_read_from(box_) : text;
     }
 
 protected:
@@ -212,11 +278,6 @@ protected:
     virtual bool shows_text() const { return true; }
 
 private:
-    // A result box that holds nothing reads the error its window shows.
-    QString read_text() const {
-        QString text = all_text();
-        return text.isEmpty() ? message_read_from(box_) : text;
-    }
     // As a click that puts the caret there: the box gets the keys, typing
     // goes where the caret is.
     void select(int start, int end) {
@@ -278,51 +339,41 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
     }
-    // A line is a line the box shows; a box that holds nothing reads its
-    // window's message (an error) as one line.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary || all_text().isEmpty())
-            return BoxAccessible::textAtOffset(offset, type, start, end);
-        return line(shown_line_round(*edit_, offset), start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary || all_text().isEmpty())
-            return BoxAccessible::textBeforeOffset(offset, type, start, end);
-        const ShownLine here = shown_line_round(*edit_, offset);
-        return line(here.start > 0 ? shown_line_round(*edit_, here.start - 1) : ShownLine{0, 0}, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        if (type != QAccessible::LineBoundary || all_text().isEmpty())
-            return BoxAccessible::textAfterOffset(offset, type, start, end);
-        const ShownLine here = shown_line_round(*edit_, offset);
-        const int n = characterCount();
-        return line(here.end < n ? shown_line_round(*edit_, here.end) : ShownLine{n, n}, start, end);
-    }
-
 protected:
     QString all_text() const override { return paragraph_of(*edit_).text(); }
+    // A line is a line the box shows; a box that holds nothing reads its
+    // window's message (an error) as one line.
+    LineRound line_round() const override {
+        if (all_text().isEmpty()) return {};
+        return [edit = edit_](int at) {
+            const ShownLine l = shown_line_round(*edit, at);
+            return Piece{l.start, l.end};
+        };
+    }
 
 private:
-    QString line(ShownLine l, int* start, int* end) const {
-        *start = l.start;
-        *end = l.end;
-        return text(l.start, l.end);
-    }
     QTextEdit* edit_;
 };
 
 // A list: a combo box named as the view names it (Qt would name it by its
-// text), its value its text, its children its items and its text part; a
+// text), its value and its text what it shows, its children its items and its text part; a
 // text part nobody sees (under another control) is neither read nor offered.
 // Its action opens the items as a click does; a pick from them reaches the
 // model as the user's pick.
-class ListAccessible : public ControlAccessible {
+class ListAccessible : public ControlAccessible, public ReadText {
 public:
     ListAccessible(QComboBox* w, Control& c) : ControlAccessible(w, c, QAccessible::ComboBox), list_(w) {}
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Value) return ControlAccessible::text(t);
-        return shows_text() ? list_->lineEdit()->text() : QString();
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return ControlAccessible::interface_cast(t);
     }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? read_text() : ControlAccessible::text(t);
+    }
+    using ReadText::text;
+    // What it shows, as a desktop's list offers its current item: a reader
+    // that finds no item chosen reads the list's text.
+    QString read_text() const override { return shows_text() ? list_->lineEdit()->text() : QString(); }
     int childCount() const override { return shows_text() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) return QAccessible::queryAccessibleInterface(list_->view());
@@ -452,20 +503,6 @@ void report_text_changes_from_the_model(QTextEdit& box) {
     QObject* control = box.document()->parent();
     if (control && control->inherits("QWidgetTextControl"))
         QObject::disconnect(box.document(), &QTextDocument::contentsChange, control, nullptr);
-}
-
-void report_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
-    if (!QAccessible::isActive()) return;
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent e(box, at, inserted);
-        QAccessible::updateAccessibility(&e);
-    } else if (inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent e(box, at, removed);
-        QAccessible::updateAccessibility(&e);
-    } else {
-        QAccessibleTextUpdateEvent e(box, at, removed, inserted);
-        QAccessible::updateAccessibility(&e);
-    }
 }
 
 void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f) {

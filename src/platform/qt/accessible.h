@@ -27,13 +27,11 @@ QString window_name(const Form& f);
 // single arithmetic sign; else its tooltip; else the program's table. Boxes
 // and lists, whose caption is their first text, by tooltip or table alone.
 QString reader_name(const Control& c);
-// A rich-text box tells a screen reader of its changes itself: Qt would
-// tell of every change of the box's document, in the document's positions,
-// the separators of the blocks a long text is held in among them.
+// A screen reader hears of a rich-text box's changes from the view
+// (BoxReports): Qt would tell of every change of the box's document, in the
+// document's positions, the separators of the blocks a long text is held in
+// among them.
 void report_text_changes_from_the_model(QTextEdit& box);
-// Tells a screen reader, when one listens, that the text of a box changed
-// at `at`: `removed` went and `inserted` came in its place.
-void report_text_change(QObject* box, int at, const QString& removed, const QString& inserted);
 // Each box whose name takes this label's caption.
 void for_each_named_by(const Control& label, const std::function<void(const Control&)>& f);
 

@@ -108,9 +108,12 @@ void FormWindow::sync(bool form_changed, const std::vector<const Control*>& cont
         sync_all();
         return;
     }
+    const WidgetOf widget = [this](const Control& c) { return answer_widget(c); };
+    const std::vector<const Control*> boxes = boxes_.touched(controls);
+    boxes_.before_sync(boxes, widget);
     for (const Control* c : controls) sync_control(const_cast<Control&>(*c));
     if (form_changed) sync_form();
-    answers_.say_changes(*this, controls, [this](const Control& c) { return answer_widget(c); });
+    answers_.say_changes(*this, controls, widget, boxes_.after_sync(boxes, widget));
 }
 
 void FormWindow::sync_all() {
@@ -124,7 +127,9 @@ void FormWindow::sync_all() {
     generation_ = form_.generation();
     for (Control* c : stacking_) sync_control(*c);
     sync_form();
-    answers_.note_all([this](const Control& c) { return answer_widget(c); });
+    const WidgetOf widget = [this](const Control& c) { return answer_widget(c); };
+    boxes_.note_all(form_, widget);
+    answers_.note_all(widget);
 }
 
 void FormWindow::sync_form() {

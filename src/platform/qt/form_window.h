@@ -74,6 +74,7 @@ private:
     void sync_form();
     void sync_all();
     void sync_control(Control& c);
+    // The widget of a control a screen reader is told of, or null.
     QWidget* answer_widget(const Control& c) const;
     bool drawing_on_surface() const;
     // The topmost visible label that has no widget (it draws nothing) under
@@ -89,6 +90,7 @@ private:
     const PicturePainter& pictures_;
     std::vector<Control*> stacking_;  // the controls that may show, back to front
     std::unordered_map<const Control*, ControlWidget*> widgets_;
+    BoxReports boxes_;
     SpokenAnswers answers_;
     unsigned generation_ = 0;
     unsigned shows_ = 0;               // the form's Show count last brought to the front

@@ -12,7 +12,6 @@
 
 #include "platform/qt/item_model.h"
 #include "platform/qt/look.h"
-#include "platform/qt/reader_events.h"
 
 namespace platform::qt {
 
@@ -85,8 +84,6 @@ protected:
     void sync_kind(const Props& p, const Props& was, bool all) override {
         // the edit part is a child: its signals are not blocked with the combo's
         const QSignalBlocker edit_blocked(lineEdit());
-        // A pick replaces the text part: a screen reader hears the item alone.
-        const LineReplaced replaced(*lineEdit());
         if (font_changed(p, was, all)) setFont(qt_font(p.font));
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         items_.follow(p.font.name);

@@ -1,15 +1,18 @@
 #include "platform/qt/reader_events.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/accessible.h"
 #include "platform/qt/chunked_paragraph.h"
+#include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace platform::qt {
@@ -29,8 +32,15 @@ void pass_on(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&only_what_is_shown);
 }
 
-// The line whose own text events are held back (LineReplaced), or null.
-QObject* held_line = nullptr;
+// The view is telling a change of a box itself (BoxReports).
+bool telling = false;
+
+void tell(QAccessibleEvent& e) {
+    const bool was = telling;
+    telling = true;
+    QAccessible::updateAccessibility(&e);
+    telling = was;
+}
 
 bool is_text_event(QAccessible::Event type) {
     switch (type) {
@@ -41,6 +51,25 @@ bool is_text_event(QAccessible::Event type) {
     case QAccessible::TextSelectionChanged: return true;
     default: return false;
     }
+}
+
+bool is_text_kind(ControlKind k) {
+    return k == ControlKind::text_box || k == ControlKind::rich_text_box || k == ControlKind::combo_box;
+}
+
+// What the view tells itself of a box's text and a list's change: Qt's own
+// events of these are dropped.
+bool told_by_the_view(const QAccessibleEvent& event) {
+    QObject* o = event.object();
+    if (!o) return false;
+    if (event.type() == QAccessible::ValueChanged) {
+        auto* list = dynamic_cast<ControlWidget*>(o);
+        return list && list->control().kind() == ControlKind::combo_box;
+    }
+    if (!is_text_event(event.type())) return false;
+    auto* box = dynamic_cast<ControlWidget*>(o);
+    if (!box && o->parent()) box = dynamic_cast<ControlWidget*>(o->parent());  // a list's text part
+    return box && is_text_kind(box->control().kind());
 }
 
 // The control a screen reader last heard take the keys.
@@ -57,7 +86,6 @@ bool on_screen(const QWidget& window) {
 bool heard(const QAccessibleEvent& event) {
     QObject* o = event.object();
     if (!o || !o->isWidgetType()) return true;  // a menu's action, a window of Qt's own
-    if (o == held_line && is_text_event(event.type())) return false;
     auto* w = static_cast<QWidget*>(o);
     QWidget* window = w->window();
     if (w == window) {
@@ -85,6 +113,7 @@ void only_what_is_shown(QAccessibleEvent* event) {
     // Qt has already brought its table of a list's items up to date, and the
     // desktop's bridge passes nothing of this one on.
     if (event->type() == QAccessible::TableModelChanged) return;
+    if (!telling && told_by_the_view(*event)) return;
     if (!heard(*event)) return;
     if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
         keys_heard = static_cast<QWidget*>(event->object());
@@ -140,7 +169,14 @@ void say(QWidget& window, const QString& text) {
     Said* said = nullptr;
     for (QObject* child : window.children())
         if (auto* s = dynamic_cast<Said*>(child)) said = s;
-    if (!said) said = new Said(&window);
+    if (said) {
+        // Gone first, so the next sentence shows anew: the desktop's library
+        // passes on no word that an object shows which it knows shows already.
+        QAccessibleEvent hides(said, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hides);
+    } else {
+        said = new Said(&window);
+    }
     said->text = text;
     QAccessibleEvent shows(said, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
@@ -160,45 +196,142 @@ bool answer_shown(const Control& c, QWidget* w) {
 
 }  // namespace
 
-// ---- a line's text replaced ----
-
-LineReplaced::LineReplaced(QLineEdit& line)
-    : line_(line), held_before_(held_line), text_(line.text()), caret_(line.cursorPosition()),
-      selection_start_(line.selectionStart()), selection_length_(line.selectionLength()) {
-    held_line = &line;
-}
-
-LineReplaced::~LineReplaced() {
-    held_line = held_before_;
-    if (!QAccessible::isActive()) return;
-    const QString now = line_.text();
-    if (now != text_) {
-        // The new text comes in before the old goes: a reader that saw the
-        // old text selected would take its going for the user's deleting it.
-        // The caret and the selection go with the new text: a reader asks for
-        // them as it hears it, and would take a later word of them, heard
-        // after the user's next pick, for a change of the selection.
-        if (!now.isEmpty()) report_text_change(&line_, 0, {}, now);
-        if (!text_.isEmpty()) report_text_change(&line_, static_cast<int>(now.size()), text_, {});
-        return;
-    }
-    if (line_.selectionStart() != selection_start_ || line_.selectionLength() != selection_length_) {
-        const int start = line_.hasSelectedText() ? line_.selectionStart() : line_.cursorPosition();
-        QAccessibleTextSelectionEvent selection(&line_, start, start + line_.selectionLength());
-        QAccessible::updateAccessibility(&selection);
-    }
-    if (line_.cursorPosition() != caret_) {
-        QAccessibleTextCursorEvent caret(&line_, line_.cursorPosition());
-        QAccessible::updateAccessibility(&caret);
-    }
-}
-
 QString message_read_from(const Control& box) {
     const AnswerName* row = box.form().app().reader_names().answer(box);
     if (!row || row->message.empty()) return {};
     const Control* label = namesake_at_place_of(box, row->message);
     return label && label->props().visible ? shown(label->props()).simplified() : QString();
 }
+
+// ---- the boxes ----
+
+namespace {
+
+// The object whose text a reader reads: the box, or a list's text part.
+QObject* text_object(const Control& box, QWidget* w) {
+    if (box.kind() != ControlKind::combo_box) return w;
+    auto* list = qobject_cast<QComboBox*>(w);
+    return list ? list->lineEdit() : nullptr;
+}
+
+void tell_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent e(box, at, inserted);
+        tell(e);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent e(box, at, removed);
+        tell(e);
+    } else {
+        QAccessibleTextUpdateEvent e(box, at, removed, inserted);
+        tell(e);
+    }
+}
+
+}  // namespace
+
+std::vector<const Control*> BoxReports::touched(const std::vector<const Control*>& changed) const {
+    std::vector<const Control*> boxes;
+    auto add = [&](const Control* c) {
+        if (std::find(boxes.begin(), boxes.end(), c) == boxes.end()) boxes.push_back(c);
+    };
+    if (!QAccessible::isActive()) return boxes;
+    for (const Control* c : changed) {
+        if (is_text_kind(c->kind())) add(c);
+        if (c->kind() != ControlKind::label) continue;
+        for (const AnswerName& row : c->form().app().reader_names().answers)
+            if (row.form == c->form().name() && row.message == c->name())
+                if (const Control* box = namesake_at_place_of(*c, row.control)) add(box);
+    }
+    return boxes;
+}
+
+BoxReports::Told BoxReports::read_now(const Control& box, QWidget* w) {
+    Told now;
+    if (box.kind() == ControlKind::combo_box) {
+        const auto& list = static_cast<const ComboBox&>(box);
+        now.list_index = list.list_index_state();
+        now.list_items = list.item_list_state().size();
+    }
+    QObject* o = text_object(box, w);
+    QAccessibleInterface* i = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
+    if (!t) return now;
+    now.text = t->text(0, t->characterCount());
+    now.caret = t->cursorPosition();
+    if (t->selectionCount() > 0) t->selection(0, &now.selection_start, &now.selection_end);
+    else now.selection_start = now.selection_end = now.caret;
+    return now;
+}
+
+void BoxReports::before_sync(const std::vector<const Control*>& boxes, const WidgetOf& widget_of) {
+    for (const Control* box : boxes)
+        if (!told_.count(box))
+            if (QWidget* w = widget_of(*box)) told_[box] = read_now(*box, w);
+}
+
+QStringList BoxReports::after_sync(const std::vector<const Control*>& boxes, const WidgetOf& widget_of) {
+    QStringList written;
+    if (!QAccessible::isActive()) {
+        told_.clear();
+        return written;
+    }
+    for (const Control* box : boxes) {
+        QWidget* w = widget_of(*box);
+        if (!w) continue;
+        const Told now = read_now(*box, w);
+        auto was = told_.find(box);
+        if (was == told_.end()) {
+            told_[box] = now;
+            continue;
+        }
+        const Told before = std::exchange(was->second, now);
+        QObject* o = text_object(*box, w);
+        const bool text_changed = now.text != before.text;
+        const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index;
+        if (text_changed && picked) {
+            // The new item comes in before the old goes: a reader that saw the
+            // old text selected would take its going for the user's deleting it.
+            // The caret and the selection go with the new text: a reader asks
+            // for them as it hears it, and would take a later word of them,
+            // heard after the user's next pick, for a change of the selection.
+            if (!now.text.isEmpty()) tell_text_change(o, 0, {}, now.text);
+            if (!before.text.isEmpty()) tell_text_change(o, static_cast<int>(now.text.size()), before.text, {});
+        } else {
+            if (text_changed) {
+                const TextChange c = change_between(before.text, now.text, now.caret);
+                tell_text_change(o, c.at, before.text.mid(c.at, c.removed), now.text.mid(c.at, c.inserted));
+                if (c.inserted > 0 && box->form().is_keypad_box(*box) && box->form().focused() != box)
+                    written << now.text.mid(c.at, c.inserted);
+            }
+            if (now.caret != before.caret) {
+                QAccessibleTextCursorEvent e(o, now.caret);
+                tell(e);
+            }
+            // A selection that went with the text it selected is no news.
+            const bool selection_changed =
+                now.selection_start != before.selection_start || now.selection_end != before.selection_end;
+            if (selection_changed && !(text_changed && now.selection_start == now.selection_end)) {
+                QAccessibleTextSelectionEvent e(o, now.selection_start, now.selection_end);
+                tell(e);
+            }
+        }
+        if (now.list_index != before.list_index || now.list_items != before.list_items) {
+            QAccessibleValueChangeEvent e(w, now.text);
+            tell(e);
+        }
+    }
+    return written;
+}
+
+void BoxReports::note_all(const Form& form, const WidgetOf& widget_of) {
+    told_.clear();
+    if (!QAccessible::isActive()) return;
+    for (const Control* c : form.controls())
+        if (is_text_kind(c->kind()))
+            if (QWidget* w = widget_of(*c)) told_[c] = read_now(*c, w);
+}
+
+// ---- answers ----
 
 SpokenAnswers::SpokenAnswers(const Form& form) {
     for (const AnswerName& row : form.app().reader_names().answers) {
@@ -211,19 +344,25 @@ SpokenAnswers::SpokenAnswers(const Form& form) {
 
 void SpokenAnswers::note_all(const WidgetOf& widget_of) {
     if (answers_.empty() || !QAccessible::isActive()) return;
-    for (Answer& a : answers_) a.seen = answer_text(*a.control, widget_of(*a.control));
+    for (Answer& a : answers_) {
+        a.seen = answer_text(*a.control, widget_of(*a.control));
+        a.writes = a.control->content_writes();
+    }
 }
 
 void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control*>& changed,
-                                const WidgetOf& widget_of) {
-    if (answers_.empty() || !QAccessible::isActive()) return;
-    QStringList news;
+                                const WidgetOf& widget_of, const QStringList& written) {
+    if (!QAccessible::isActive()) return;
+    QStringList news = written;
     for (Answer& a : answers_) {
         if (std::find(changed.begin(), changed.end(), a.control) == changed.end()) continue;
         QWidget* w = widget_of(*a.control);
         QString now = answer_text(*a.control, w);
-        if (now == a.seen) continue;
+        // Written again, the same answer is news: the action ran.
+        const bool written_again = a.control->content_writes() != a.writes;
+        if (now == a.seen && !written_again) continue;
         a.seen = now;
+        a.writes = a.control->content_writes();
         if (now.isEmpty() || !answer_shown(*a.control, w)) continue;
         // A box says what it holds; a label's caption is the message itself.
         news << (a.control->kind() == ControlKind::label ? now : reader_name(*a.control) + QStringLiteral(": ") + now);

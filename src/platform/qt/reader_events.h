@@ -3,12 +3,13 @@
 // accessibility events, kept to what is on the screen, and each window's
 // answers, said where the keys are.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms.h"
 
-class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -20,50 +21,66 @@ namespace platform::qt {
 // in it. The first call installs it; later ones do nothing.
 void speak_only_of_what_is_shown();
 
-// A line's text replaced as a whole (a list's text part after a pick), told
-// to a screen reader once, as the new text: Qt tells of the caret and the
-// selection it moves for a new text before the text itself, and a reader
-// speaks them as a change of the selection in the text it still knew
-// ("unselected", "ia selected") before the item picked. The line's own text
-// events are held back while this lives; at its end the reader hears the
-// new text, or, where the text stayed, the caret and the selection moved.
-class LineReplaced {
-public:
-    explicit LineReplaced(QLineEdit& line);
-    ~LineReplaced();
-    LineReplaced(const LineReplaced&) = delete;
-    LineReplaced& operator=(const LineReplaced&) = delete;
-
-private:
-    QLineEdit& line_;
-    QObject* held_before_;
-    QString text_;
-    int caret_, selection_start_, selection_length_;
-};
-
 // What a box named for a result reads while it holds nothing: the message
 // (an error) on the label the program's table names for it.
 QString message_read_from(const Control& box);
 
+using WidgetOf = std::function<QWidget*(const Control&)>;
+
+// What a screen reader is told of a window's boxes, by the view itself: a
+// change of what a box reads once, at its place, then its caret, then its
+// selection; a list's text that a pick replaced as the new text alone, with
+// no caret or selection; a list's change once. Qt's own reports of these are
+// dropped: Qt tells the caret before the text it belongs to, a line's edit
+// as its whole text gone and the new one come, the caret and selection it
+// moves for a picked item before the item, and a list's new item once for
+// each step of a sync. Nothing is done while no screen reader listens.
+class BoxReports {
+public:
+    // The boxes whose reading the controls just changed may have changed: the
+    // boxes among them, and those that read the message of a label among them.
+    std::vector<const Control*> touched(const std::vector<const Control*>& changed) const;
+    // Before the boxes are brought to the model: what a box not looked at yet
+    // reads is what the reader knew.
+    void before_sync(const std::vector<const Control*>& boxes, const WidgetOf& widget_of);
+    // Tells what changed since. Returns what was written into a keypad box
+    // while the keys are elsewhere (a key's "SIN", a pick's formula), which
+    // the eye sees appear and the reader hears of no other way.
+    QStringList after_sync(const std::vector<const Control*>& boxes, const WidgetOf& widget_of);
+    // What the boxes read now is no news (a load).
+    void note_all(const Form& form, const WidgetOf& widget_of);
+
+private:
+    struct Told {
+        QString text;
+        int caret = 0, selection_start = 0, selection_end = 0;
+        int list_index = -1, list_items = 0;
+    };
+    static Told read_now(const Control& box, QWidget* w);
+    std::unordered_map<const Control*, Told> told_;
+};
+
 // A window's answers to what its user did (its result boxes and message
 // labels, from the program's table), said to a screen reader where the keys
-// are as they change on the screen: "wynik: 14", "BŁĄD: Nieprawidłowe
-// liczby". The keys stay where they are. Nothing is done while no screen
-// reader listens.
+// are as they are written on the screen: "wynik: 14", "BŁĄD: Nieprawidłowe
+// liczby", also when the same answer comes again; never an emptied one. The
+// keys stay where they are. Nothing is done while no screen reader listens.
 class SpokenAnswers {
 public:
-    using WidgetOf = std::function<QWidget*(const Control&)>;
     explicit SpokenAnswers(const Form& form);
     // What the answers show now is no news (the form was loaded).
     void note_all(const WidgetOf& widget_of);
-    // Says what changed among the controls just brought to the model, when
-    // the window is on the screen.
-    void say_changes(QWidget& window, const std::vector<const Control*>& changed, const WidgetOf& widget_of);
+    // Says what was written among the controls just brought to the model,
+    // after `written` (what a key wrote where typing goes), when the window
+    // is on the screen.
+    void say_changes(QWidget& window, const std::vector<const Control*>& changed, const WidgetOf& widget_of,
+                     const QStringList& written = {});
 
 private:
     struct Answer {
         const Control* control;
-        QString seen;  // what it showed when last looked at
+        QString seen;         // what it showed when last looked at
+        unsigned writes = 0;  // how often the program had written it then
     };
     std::vector<Answer> answers_;
 };

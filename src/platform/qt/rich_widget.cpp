@@ -350,9 +350,7 @@ protected:
         if (colours_changed(p, was, all)) set_colours(*this, p, QPalette::Text, QPalette::Base);
         std::vector<Run> runs = box_.runs();
         const QString shown = shown_rich_text(box_.text_state(), runs);
-        const QString before = paragraph_.text();
-        std::optional<ChunkedParagraph::Change> change;
-        if (shown != paragraph_.text() || !same_runs(runs, paragraph_.runs())) change = paragraph_.show(shown, runs);
+        if (shown != paragraph_.text() || !same_runs(runs, paragraph_.runs())) paragraph_.show(shown, runs);
         if (box_.alignment_state() != alignment_) {
             alignment_ = box_.alignment_state();
             QTextBlockFormat b;
@@ -380,24 +378,9 @@ protected:
         // stood where the model's is and nothing above scrolled to it.
         fit_whole_lines();
         keep_caret_in_view();
-        if (change) tell_reader(before, *change);
     }
 
 private:
-    // A screen reader hears a change of the text once, at its place in the
-    // text. Where the same characters could have come or gone at several
-    // places (a "1" typed before a "1"), the place is the one the caret shows.
-    void tell_reader(const QString& before, ChunkedParagraph::Change c) {
-        if (!QAccessible::isActive() || !isVisible()) return;
-        const QString& after = paragraph_.text();
-        const int by_caret = box_.caret_state() - c.inserted;
-        int at = c.at;
-        while (at > by_caret && at > 0 && (c.removed == 0 || before[at - 1] == before[at - 1 + c.removed]) &&
-               (c.inserted == 0 || after[at - 1] == after[at - 1 + c.inserted]))
-            --at;
-        if (at != by_caret) at = c.at;
-        report_text_change(this, at, before.mid(at, c.removed), after.mid(at, c.inserted));
-    }
     static QString shown_rich_text(const std::u16string& text, const std::vector<Run>& runs) {
         QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
         for (const Run& r : runs) {

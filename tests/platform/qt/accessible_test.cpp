@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QWidget>
@@ -597,3 +598,88 @@ TEST_F(ScreenReader, ALongExpressionReadsAsItsTextCharacterByCharacter) {
 }
 
 }  // namespace
+
+// A list reads as it shows: its value and its text are the item it shows, as
+// a desktop's list offers its current item, and the placeholder only while
+// it shows it; a tooltip that names no more than the table's name (the
+// placeholder, a misspelt word) is no description.
+TEST_F(ScreenReader, AListReadsTheItemItShows) {
+    auto& p = app.get<numerion::program>();
+    auto& primes = app.get<numerion::lpierwsze>();
+    open(u"program");
+    auto reads = [&](const ComboBox& list) {
+        QAccessibleInterface* i = of(list);
+        EXPECT_NE(i->textInterface(), nullptr) << "its text can be read";
+        const QString text = i->textInterface() ? i->textInterface()->text(0, -1) : QString();
+        EXPECT_EQ(i->text(QAccessible::Value), text);
+        return text.toStdString();
+    };
+    EXPECT_EQ(reads(p.wzory2), "wybierz wzór") << "the placeholder, while it shows";
+    p.wzory1.user_pick(1);
+    p.wzory2.user_pick(1);
+    view->sync();
+    EXPECT_EQ(reads(p.wzory1), "geometria");
+    EXPECT_EQ(reads(p.wzory2), "trójkąt");
+    for (const ComboBox* list : {&p.wzory1, &p.wzory2, &p.wzory3}) {
+        EXPECT_EQ(of(*list)->text(QAccessible::Description), QString()) << "no placeholder beside the item";
+    }
+    EXPECT_EQ(of(p.Text1)->text(QAccessible::Description), QStringLiteral("działanie")) << "a tooltip of its own";
+    open(u"lpierwsze");
+    EXPECT_EQ(of(primes.rodzaj)->text(QAccessible::Description), QString()) << "not \"todzaj wyniku\"";
+    EXPECT_EQ(reads(primes.rodzaj), "Wybierz rodzaj wyniku");
+}
+
+// The history's text part lies under the expression: reached itself (by a
+// caret event, a hit test), it reads nothing either.
+TEST_F(ScreenReader, TheHistorysTextPartReadsNothingAlsoWhenReachedItself) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    for (char16_t ch : std::u16string(u"2+3\r")) p.user_type(p.focused(), ch);
+    p.Combo1.user_pick(0);
+    view->sync();
+    ASSERT_EQ(p.Combo1.text_state(), u"2+3");
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(
+        qobject_cast<QComboBox*>(view->widget_of(p.Combo1))->lineEdit());
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(part->textInterface(), nullptr);
+    EXPECT_EQ(part->textInterface()->text(0, -1), QString());
+    EXPECT_EQ(part->textInterface()->characterCount(), 0);
+    EXPECT_EQ(part->text(QAccessible::Value), QString());
+    EXPECT_TRUE(part->state().invisible);
+}
+
+// A box shows its selection only while it has the keys, so a reader's
+// "where am I" in the expression reads no selection of another box.
+TEST_F(ScreenReader, ABoxWithoutTheKeysOffersNoSelection) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    p.przybl.user_select(0, 2);
+    view->sync();
+    QAccessibleTextInterface* places = of(p.przybl)->textInterface();
+    EXPECT_EQ(places->selectionCount(), 1) << "with the keys";
+    p.Text1.SetFocus();
+    view->sync();
+    EXPECT_EQ(places->selectionCount(), 0) << "without them";
+    int start = -1, end = -1;
+    places->selection(0, &start, &end);
+    EXPECT_EQ(start, end);
+}
+
+// An information window reads its text as it opens, as a desktop's message
+// window does: it is a dialog, its text labels readable.
+TEST_F(ScreenReader, AnInformationWindowIsADialog) {
+    for (const char16_t* name : {u"opis_p", u"pomoc_p", u"autor_p"}) {
+        Form& f = open(name);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view->window_of(f));
+        EXPECT_EQ(window->role(), QAccessible::Dialog) << QString::fromStdU16String(name).toStdString();
+        bool text_read = false;
+        walk(*window, [&](QAccessibleInterface& i) {
+            text_read |= i.role() == QAccessible::StaticText && i.text(QAccessible::Name).contains(u"programu");
+            return true;
+        });
+        EXPECT_TRUE(text_read) << QString::fromStdU16String(name).toStdString();
+        f.Hide();
+        view->sync();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->window_of(open(u"program")))->role(), QAccessible::Window);
+}

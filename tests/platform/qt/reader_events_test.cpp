@@ -8,110 +8,32 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QThread>
 #include <functional>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/qt/view.h"
+#include "reader_bus.h"
 #include "repeated.h"
-#include "text/liczby.h"
-#include "windows/okna.h"
 
 namespace {
 
 using namespace platform;
+using reader_bus::text_events_of;
 
-constexpr int deadline_ms = 60000;  // a sanitized build on a loaded machine
-
-// A text change as a screen reader hears it.
-struct Heard {
-    QAccessible::Event type;
-    int at;
-    QString removed, inserted;
-    const QObject* from;
-    bool operator==(const Heard& o) const {
-        return type == o.type && at == o.at && removed == o.removed && inserted == o.inserted && from == o.from;
-    }
-};
-std::ostream& operator<<(std::ostream& o, const Heard& h) {
-    const char* what = h.type == QAccessible::TextInserted ? "insert"
-                       : h.type == QAccessible::TextRemoved ? "remove"
-                                                            : "update";
-    return o << what << " at " << h.at << " \"" << h.removed.left(40).toStdString() << "\" -> \""
-             << h.inserted.left(40).toStdString() << "\"";
-}
-
-std::vector<Heard> heard;
-void hear(QAccessibleEvent* e) {
-    switch (e->type()) {
-    case QAccessible::TextInserted: {
-        const auto* t = static_cast<QAccessibleTextInsertEvent*>(e);
-        heard.push_back({e->type(), t->changePosition(), {}, t->textInserted(), e->object()});
-        break;
-    }
-    case QAccessible::TextRemoved: {
-        const auto* t = static_cast<QAccessibleTextRemoveEvent*>(e);
-        heard.push_back({e->type(), t->changePosition(), t->textRemoved(), {}, e->object()});
-        break;
-    }
-    case QAccessible::TextUpdated: {
-        const auto* t = static_cast<QAccessibleTextUpdateEvent*>(e);
-        heard.push_back({e->type(), t->changePosition(), t->textRemoved(), t->textInserted(), e->object()});
-        break;
-    }
-    default: break;
-    }
-}
-
-// As a desktop does when a screen reader runs: the bus launcher says
-// accessibility is on, and Qt's bridge starts reporting.
-bool switch_accessibility_on() {
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
-    status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
-                QVariant::fromValue(QDBusVariant(true)));
-    QElapsedTimer waited;
-    waited.start();
-    while (!QAccessible::isActive() && waited.elapsed() < deadline_ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return QAccessible::isActive();
-}
-
-struct ReaderHears : ::testing::Test {
-    FakeServices fakes;
-    Application app{fakes.services()};
-    std::unique_ptr<qt::View> view;
+struct ReaderHears : reader_bus::OnTheBus {
     RichTextBox* box = nullptr;
     QTextEdit* edit = nullptr;
-    QAccessible::UpdateHandler was = nullptr;
 
-    static void SetUpTestSuite() { ASSERT_TRUE(switch_accessibility_on()) << "Qt reports to a screen reader"; }
     ReaderHears() {
-        numerion::set_decimal_separator(u',');
-        numerion::dodaj_okna(app);
-        view = std::make_unique<qt::View>(app);
-        Form& form = app.form(u"program");
-        form.Show();
-        view->sync();
+        Form& form = open(u"program");
         for (Control* c : form.controls())
             if (c->name() == u"Text1") box = static_cast<RichTextBox*>(c);
         edit = qobject_cast<QTextEdit*>(view->widget_of(*box));
-        was = QAccessible::installUpdateHandler(hear);
     }
-    ~ReaderHears() override { QAccessible::installUpdateHandler(was); }
     void hold(const std::u16string& text) {
         box->set_Text(text);
         view->sync();
@@ -120,8 +42,8 @@ struct ReaderHears : ::testing::Test {
     void select(int anchor, int caret) {
         box->SetFocus();
         box->user_select(anchor, caret - anchor);
-        view->sync();
-        heard.clear();
+        settle();
+        reader_bus::heard().clear();
     }
     std::vector<int> boundaries() const {
         std::vector<int> at;
@@ -130,6 +52,13 @@ struct ReaderHears : ::testing::Test {
         return at;
     }
     QString text() const { return QString::fromStdU16String(box->text_state()); }
+    // The changes of the text heard, without the caret and selection.
+    std::vector<std::string> changes() const {
+        std::vector<std::string> out;
+        for (const std::string& e : text_events_of(edit))
+            if (e.rfind("caret", 0) != 0 && e.rfind("selection", 0) != 0) out.push_back(e);
+        return out;
+    }
 };
 
 const std::u16string long_text = repeated(u"12345+678*9-", 100000);
@@ -194,11 +123,17 @@ TEST_F(ReaderHears, AnEditIsHeardOnceAtItsPlaceInTheText) {
         select(e.anchor(b), e.caret(b));
         const QString before = text();
         e.keys(*edit);
-        view->sync();
+        settle();
         const int at = e.at(b);
-        const Heard expected{e.type, at, before.mid(at, e.removed), QString::fromUtf8(e.inserted), edit};
-        EXPECT_EQ(heard, std::vector<Heard>{expected});
-        EXPECT_EQ(text(), before.left(at) + expected.inserted + before.mid(at + e.removed)) << "the edit was made";
+        const QString removed = before.mid(at, e.removed), inserted = QString::fromUtf8(e.inserted);
+        const std::string place = std::to_string(at);
+        const std::string expected =
+            e.type == QAccessible::TextInserted  ? "insert " + place + " '" + inserted.toStdString() + "'"
+            : e.type == QAccessible::TextRemoved ? "remove " + place + " '" + removed.toStdString() + "'"
+                                                 : "update " + place + " '" + removed.toStdString() + "' '" +
+                                                       inserted.toStdString() + "'";
+        EXPECT_EQ(changes(), std::vector<std::string>{expected});
+        EXPECT_EQ(text(), before.left(at) + inserted + before.mid(at + e.removed)) << "the edit was made";
     }
 }
 
@@ -209,13 +144,13 @@ TEST_F(ReaderHears, MovingTheBlocksIsNoChangeOfTheText) {
     // At another width every line breaks elsewhere, and the blocks move with them.
     box->Move(box->Left(), box->Top(), box->Width() - 37, box->Height());
     view->sync();
-    EXPECT_EQ(heard, std::vector<Heard>{});
+    EXPECT_EQ(changes(), std::vector<std::string>{});
     // Formats are no change of the text either.
     box->set_SelStart(100);
     box->set_SelLength(5000);
     box->set_SelBold(true);
     view->sync();
-    EXPECT_EQ(heard, std::vector<Heard>{});
+    EXPECT_EQ(changes(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+// What a screen reader hears of the main window without asking, on a display
+// whose session has the desktop's accessibility bus switched on: each edit of
+// a box once, at its place, the caret after it; a list's pick as the item
+// alone; one word of a list's change; the result box's events following what
+// it reads, the error included; each answer said once per action, also when
+// it repeats, never an emptied one; what a key writes where typing goes said
+// as it appears; a window's and a control's going told, a hidden control's
+// changes not.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_window.h"
+#include "reader_bus.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace platform;
+using reader_bus::heard;
+using reader_bus::said;
+using reader_bus::text_events_of;
+using Events = std::vector<std::string>;
+
+struct ReaderIsTold : reader_bus::OnTheBus {
+    numerion::program& p = app.get<numerion::program>();
+    ReaderIsTold() { open(u"program"); }
+    void clear() { heard().clear(); }
+    void backspaces(int n) {
+        for (int i = 0; i < n; ++i) key(Qt::Key_Backspace);
+    }
+    QObject* text_part(const ComboBox& list) { return qobject_cast<QComboBox*>(widget(list))->lineEdit(); }
+};
+
+TEST_F(ReaderIsTold, AOneLineBoxsEditIsOneEventAtItsPlaceTheCaretAfterIt) {
+    p.przybl.SetFocus();
+    p.przybl.set_Text(u"");
+    settle();
+    clear();
+    QObject* box = widget(p.przybl);
+    keys(QStringLiteral("5"));
+    EXPECT_EQ(text_events_of(box), (Events{"insert 0 '5'", "caret 1"}));
+    keys(QStringLiteral("67"));
+    clear();
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(text_events_of(box), (Events{"remove 2 '7'", "caret 2"})) << "BackSpace takes the 7 alone";
+
+    // Typing over a selection: the selection went with the text it selected.
+    p.przybl.user_select(0, 2);
+    settle();
+    clear();
+    keys(QStringLiteral("9"));
+    EXPECT_EQ(text_events_of(box), (Events{"update 0 '56' '9'", "caret 1"}));
+}
+
+TEST_F(ReaderIsTold, TheExpressionsCaretFollowsTheTextItBelongsTo) {
+    clear();
+    keys(QStringLiteral("12"));
+    EXPECT_EQ(text_events_of(widget(p.Text1)), (Events{"insert 0 '1'", "caret 1", "insert 1 '2'", "caret 2"}));
+}
+
+// A reader that follows the events (a braille display) holds what the box
+// reads, the error beside an empty result box included.
+TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
+    QObject* result = widget(p.Text2);
+    QAccessibleTextInterface* t = of(result)->textInterface();
+    QString held = t->text(0, -1);
+    auto follow = [&](const char* what) {
+        for (const reader_bus::Heard& h : heard()) {
+            if (h.from != result) continue;
+            switch (h.type) {
+            case QAccessible::TextInserted: held.insert(h.at, h.inserted); break;
+            case QAccessible::TextRemoved:
+                EXPECT_EQ(held.mid(h.at, h.removed.size()), h.removed) << what;
+                held.remove(h.at, h.removed.size());
+                break;
+            case QAccessible::TextUpdated:
+                EXPECT_EQ(held.mid(h.at, h.removed.size()), h.removed) << what;
+                held.replace(h.at, h.removed.size(), h.inserted);
+                break;
+            default: break;
+            }
+        }
+        EXPECT_EQ(held, t->text(0, -1)) << what;
+        clear();
+    };
+    const struct {
+        const char* expression;
+        const char* reads;
+    } steps[] = {
+        {"2+3", "5"},
+        {"2**3", "BŁĄD: Nieprawidłowe liczby"},
+        {"2*/3", "BŁĄD: Nieprawidłowe liczby"},
+        {"4-2", "2"},
+        {"9**", "BŁĄD: Nieprawidłowe liczby"},
+    };
+    for (const auto& s : steps) {
+        clear();
+        keys(QString::fromUtf8(s.expression));
+        key(Qt::Key_Return);
+        EXPECT_EQ(t->text(0, -1), QString::fromUtf8(s.reads)) << s.expression;
+        follow(s.expression);
+        backspaces(static_cast<int>(std::string(s.expression).size()));
+    }
+}
+
+// Down in a closed list is said as the item alone: no caret and no selection
+// in the text the list showed before, and one word of the list's change.
+TEST_F(ReaderIsTold, AListsArrowChoiceIsTheNewItemAlone) {
+    p.wzory1.SetFocus();
+    settle();
+    clear();
+    key(Qt::Key_Down);
+    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}));
+    EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.wzory1)), 1);
+    clear();
+    key(Qt::Key_Down);
+    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}));
+}
+
+TEST_F(ReaderIsTold, EqualsTellsTheHistorysChangeOnce) {
+    keys(QStringLiteral("2+3"));
+    clear();
+    key(Qt::Key_Return);
+    EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1);
+    EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("wynik: 5")});
+}
+
+// Each answer is said once, by its own window, also when it repeats; an
+// emptied one is not said.
+TEST_F(ReaderIsTold, EachAnswerIsSaidOnceAlsoWhenItRepeats) {
+    const struct {
+        const char* keys;
+        int backspaces;  // before the keys
+        std::vector<QString> said;
+    } steps[] = {
+        {"2+3*4", 0, {QStringLiteral("wynik: 14")}},
+        {"2**3", 5, {QStringLiteral("BŁĄD: Nieprawidłowe liczby")}},
+        {"2**3", 4, {QStringLiteral("BŁĄD: Nieprawidłowe liczby")}},
+        {"1+1", 4, {QStringLiteral("wynik: 2")}},
+        {"4-2", 3, {QStringLiteral("wynik: 2")}},
+        {"", 0, {QStringLiteral("wynik: 2")}},
+    };
+    for (const auto& s : steps) {
+        backspaces(s.backspaces);
+        keys(QString::fromUtf8(s.keys));
+        clear();
+        key(Qt::Key_Return);
+        EXPECT_EQ(said(), s.said) << s.keys << " and Enter";
+    }
+    clear();
+    keys(QStringLiteral("5"));
+    EXPECT_EQ(said(), std::vector<QString>{}) << "typing says no answer";
+}
+
+// What a key writes into the expression while the keys stay on the key is
+// said as the eye sees it appear.
+TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
+    p.user_focus(p.tr[1]);
+    settle();
+    ASSERT_EQ(p.focused(), &p.tr[1]);
+    clear();
+    key(Qt::Key_Space);
+    ASSERT_EQ(p.Text1.text_state(), u"SIN");
+    EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("SIN")});
+    clear();
+    keys(QStringLiteral("3"));
+    EXPECT_EQ(said(), std::vector<QString>{}) << "a typed character goes with the keys to the box, which tells it";
+    EXPECT_EQ(p.focused(), &p.Text1);
+}
+
+TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
+    clear();
+    p.przybl.set_Visible(false);
+    settle();
+    EXPECT_EQ(reader_bus::count_of(QAccessible::ObjectHide, widget(p.przybl)), 1) << "a control hidden on a shown window";
+    clear();
+    p.przybl.set_Text(u"77");
+    settle();
+    EXPECT_EQ(text_events_of(widget(p.przybl)), Events{}) << "a hidden box's changes";
+    clear();
+    p.Hide();
+    settle();
+    EXPECT_GE(reader_bus::count_of(QAccessible::ObjectHide, view->window_of(p)), 1) << "the window's own going";
+}
+
+}  // namespace
