@@ -119,8 +119,14 @@ def inside(args, home):
         print(f"shift+Tab to {name!r}: Orca said {said}", flush=True)
         expect(not any("selected" in s for s in said[:first]), f"Orca names {name!r} before its selection: {said}")
         # BackSpace in a one-line box says the character it took.
+        # Orca tells a BackSpace's character only when it has heard the key
+        # before the edit: on a busy machine the program acts on a key that
+        # Orca has not answered within 100 ms, so BackSpace waits for Orca to
+        # be done with the keys typed before it.
+        mark = orca.mark()
         desktop.type_keys("5", "6", "7")
         wait_for("567 in the rounding box", lambda: text_of(focused_in(main)) == "567")
+        orca.wait_said("Orca to echo the 7 typed", lambda s: s.strip() == "7", mark)
         said = hear(["BackSpace"], "Orca to say the 7 BackSpace took", lambda s: s == "7")
         expect("567" not in said, f"BackSpace is said as the character it took, not the text: {said}")
         # Leaving the box with its text selected, "where am I" in the
