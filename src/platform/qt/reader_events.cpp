@@ -60,16 +60,13 @@ bool is_text_kind(ControlKind k) {
 // What the view tells itself of a box's text and a list's change: Qt's own
 // events of these are dropped.
 bool told_by_the_view(const QAccessibleEvent& event) {
-    QObject* o = event.object();
-    if (!o) return false;
-    if (event.type() == QAccessible::ValueChanged) {
-        auto* list = dynamic_cast<ControlWidget*>(o);
-        return list && list->control().kind() == ControlKind::combo_box;
-    }
-    if (!is_text_event(event.type())) return false;
-    auto* box = dynamic_cast<ControlWidget*>(o);
-    if (!box && o->parent()) box = dynamic_cast<ControlWidget*>(o->parent());  // a list's text part
-    return box && is_text_kind(box->control().kind());
+    const bool value = event.type() == QAccessible::ValueChanged;
+    if (!value && !is_text_event(event.type())) return false;
+    // A box, or a list and its text part.
+    const ControlWidget* control = control_widget_of(event.object());
+    if (!control) return false;
+    const ControlKind kind = control->control().kind();
+    return value ? kind == ControlKind::combo_box : is_text_kind(kind);
 }
 
 // The control a screen reader last heard take the keys.
