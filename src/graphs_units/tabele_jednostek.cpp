@@ -14,8 +14,7 @@ constexpr double funt_kg = 0.45359237;  // kilograms in a pound
 constexpr double g_n = 9.80665;         // m/s^2, so a kilogram-force is 9.80665 N
 
 // A factor says how many of a unit make one of its kind's first unit: the first unit's
-// size over the unit's size, both in one unit of measure. A few factors stand as fifteen
-// digits of their ratio, which the converter shows alike.
+// size over the unit's size, both in one unit of measure.
 
 // Pressures in pascals. The columns of mercury and of water have no exact definition and
 // keep their factors (760 mm of mercury to the atmosphere).
@@ -33,7 +32,7 @@ constexpr J cisnienie[] = {
     {u"dyna na cm^2", atm * 10},
     {u"funt na cal^2", atm / psi},
     {u"funt na stopę^2", atm / (psi / 144)},
-    {u"gram na cm^2 [g/cm^2]", 1033.22745279989},  // atm / 98.0665 Pa
+    {u"gram na cm^2 [g/cm^2]", atm / (at / 1000)},
     {u"hektopascal [hPa]", atm / 100},
     {u"kilopascal [kPa]", atm / 1000},
     {u"kg na cm^2", atm / at},
@@ -87,7 +86,7 @@ constexpr J energia[] = {
     {u"kilkoaloria [kcal]", 1 / 4186.8},
     {u"kilowatogodzina [kWh]", 1 / 3.6e6},
     {u"kilogramometr [kGm]", 1 / g_n},
-    {u"megaelektronowolt [MeV]", 6241509074460.76},  // 1 / 1.602176634e-13
+    {u"megaelektronowolt [MeV]", 1 / 1.602176634e-13},  // the elementary charge times 10^6 V
 };
 
 // Counts: a gross is 144.
@@ -149,7 +148,7 @@ constexpr J masa[] = {
 constexpr J moc[] = {
     {u"kilokaloria na sekunde [kcal/s]", 1},
     {u"kilowat [kW]", 4.1868},
-    {u"koń mechaniczny [KM]", 5.69246378732799},  // 4186.8 / 735.49875
+    {u"koń mechaniczny [KM]", 4186.8 / (75 * g_n)},
     {u"wat [W]", 4186.8},
 };
 
@@ -222,9 +221,9 @@ constexpr J predkosc[] = {
     {u"kilometr na godzinę [km/h]", pierwsza_kosmiczna * 3600 / 1000},
     {u"kilometr na sekundę [km/s]", pierwsza_kosmiczna / 1000},
     {u"metr na sekundę [m/s]", pierwsza_kosmiczna},
-    {u"mila na godzinę [mph]", 17694.1660701503},  // 7910 / 0.44704
+    {u"mila na godzinę [mph]", pierwsza_kosmiczna / 0.44704},  // 1609.344 m an hour
     {u"prędkosć światła [c]", pierwsza_kosmiczna / 299792458},
-    {u"węzeł [kn]", 15375.8099352052},  // 7910 / (1852 / 3600)
+    {u"węzeł [kn]", pierwsza_kosmiczna / (mila_morska_m / 3600)},
 };
 
 constexpr J temperatura[] = {

@@ -64,17 +64,17 @@ TEST(UnitTable, FactorsThatDisagreedWithTheirUnitsAreCorrect) {
         {0, "cal słupa rtęci [imHg]", 29.9212598425197},
         {0, "mm słupa rtęci [mmHg]", 760},
         {0, "cm słupa rtęci", 76},
-        {0, "gram na cm^2 [g/cm^2]", 1033.22745279989},
-        {3, "megaelektronowolt [MeV]", 6241509074460.76},
+        {0, "gram na cm^2 [g/cm^2]", 101325 / 98.0665},
+        {3, "megaelektronowolt [MeV]", 1 / 1.602176634e-13},
         {7, "skrupuł (aptekarski)", 39200},
         {12, "3 prędkość kosmiczna", 0.473652694610778},
-        {12, "węzeł [kn]", 15375.8099352052},
-        {12, "mila na godzinę [mph]", 17694.1660701503},
+        {12, "węzeł [kn]", 7910 / (1852 / 3600.0)},
+        {12, "mila na godzinę [mph]", 7910 / 0.44704},
         {6, "rumb", 0.08},
         {2, "mila geograficzna", 3.42244259997844e-06},
         {8, "kilowat [kW]", 4.1868},
         {8, "wat [W]", 4186.8},
-        {8, "koń mechaniczny [KM]", 5.69246378732799},
+        {8, "koń mechaniczny [KM]", 4186.8 / 735.49875},
     };
     for (const auto& [k, name, factor] : factors) EXPECT_EQ(po_nazwie(k, name).mnoznik, factor) << name;
 }
