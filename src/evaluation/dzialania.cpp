@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "evaluation/losowe.h"
+#include "evaluation/silnie.h"
 #include "evaluation/wyliczenia.h"
 
 namespace numerion::wyliczenia {
@@ -53,12 +54,8 @@ EvalResult root(double degree, double radicand) {
 
 EvalResult factorial(double x) {
     if (x < 0 || !is_whole(x)) return other();
-    double r = 1.0;
-    for (double i = 2; i <= x; ++i) {
-        r *= i;
-        if (!std::isfinite(r)) return overflow();
-    }
-    return ok(r);
+    if (x > najwieksza_silnia) return overflow();
+    return ok(silnie[static_cast<std::size_t>(x)]);
 }
 
 EvalResult remainder(double x, double y) {

@@ -1,152 +1,205 @@
 #include "graphs_units/tabele_jednostek.h"
 
 #include <array>
+#include <numbers>
 
 namespace numerion::przelicznik {
 namespace {
 
 using J = Jednostka;
 
+// Definitions the kinds share: the international inch and pound, standard gravity.
+constexpr double cal_m = 0.0254;        // metres in an inch
+constexpr double funt_kg = 0.45359237;  // kilograms in a pound
+constexpr double g_n = 9.80665;         // m/s^2, so a kilogram-force is 9.80665 N
+
+// A factor says how many of a unit make one of its kind's first unit: the first unit's
+// size over the unit's size, both in one unit of measure.
+
+// Pressures in pascals. The columns of mercury and of water have no exact definition and
+// keep their factors (760 mm of mercury to the atmosphere).
+constexpr double atm = 101325, at = 98066.5;
+constexpr double psi = funt_kg * g_n / (cal_m * cal_m);  // pound-force per square inch
+constexpr double tona_sila_na_cal2 = 2000 * psi;         // short ton-force per square inch
+
 constexpr J cisnienie[] = {
     {u"atmosfera fizyczna [atm]", 1},
-    {u"atmosfera techniczna [at]", 1.03322745279989},
-    {u"bar [bar]", 1.01325},
+    {u"atmosfera techniczna [at]", atm / at},
+    {u"bar [bar]", atm / 1e5},
     {u"cal słupa rtęci [imHg]", 29.9212598425197},
     {u"cal słupa wody", 407.189358624015},
     {u"cm słupa rtęci", 76},
-    {u"dyna na cm^2", 1013250},
-    {u"funt na cal^2", 14.69595},
-    {u"funt na stopę^2", 2116.217},
-    {u"gram na cm^2 [g/cm^2]", 1033.22745279989},
-    {u"hektopascal [hPa]", 1013.25},
-    {u"kilopascal [kPa]", 101.325},
-    {u"kg na cm^2", 1.03322745279989},
+    {u"dyna na cm^2", atm * 10},
+    {u"funt na cal^2", atm / psi},
+    {u"funt na stopę^2", atm / (psi / 144)},
+    {u"gram na cm^2 [g/cm^2]", atm / (at / 1000)},
+    {u"hektopascal [hPa]", atm / 100},
+    {u"kilopascal [kPa]", atm / 1000},
+    {u"kg na cm^2", atm / at},
     {u"mm słupa rtęci [mmHg]", 760},
-    {u"pascal [Pa]", 101325},
+    {u"pascal [Pa]", atm},
     {u"stopa słupa wody", 33.910195767377},
-    {u"tona na cal^2", 0.007347974},
-    {u"tona na stopę^2", 1.058108},
+    {u"tona na cal^2", atm / tona_sila_na_cal2},
+    {u"tona na stopę^2", atm / (tona_sila_na_cal2 / 144)},
 };
 
+// A year of 365 days.
 constexpr J czas[] = {
-    {u"doba", 1}, {u"godzina", 24}, {u"minuta", 1440}, {u"rok", 0.002739726}, {u"sekunda", 86400},
+    {u"doba", 1}, {u"godzina", 24}, {u"minuta", 24 * 60}, {u"rok", 1.0 / 365}, {u"sekunda", 24 * 60 * 60},
 };
+
+// Lengths in inches, or in metres over an inch's 0.0254. The Didot cicero (4.512 mm) and
+// the German geographical mile (7421.6 m) have no exact definition and keep their factors.
+constexpr double mila_morska_m = 1852;
+constexpr double au_m = 149597870700;
+constexpr double rok_swietlny_m = 9460730472580800;
+constexpr double parsek_m = 648000 / std::numbers::pi * au_m;
+constexpr double wiorsta_m = 1066.8;  // 500 sazhens of 7 feet
 
 constexpr J dlugosc[] = {
     {u"cal [inch]", 1},
     {u"centymert [cm]", 2.54},
     {u"cycero", 5.62943262411348},
     {u"decymetr [dm]", 0.254},
-    {u"jard angielski", 0.0277786891520938},
-    {u"jednostka astronomiczna [AU]", 1.69788512565129e-13},
-    {u"kabel", 0.000137149028077754},
-    {u"kilomert [km]", 2.54e-05},
-    {u"metr [m]", 0.0254},
+    {u"jard angielski", 1.0 / 36},
+    {u"jednostka astronomiczna [AU]", cal_m / au_m},
+    {u"kabel", cal_m / (mila_morska_m / 10)},
+    {u"kilomert [km]", 2.54e-5},
+    {u"metr [m]", cal_m},
     {u"mikromert", 25400},
     {u"milimert [mm]", 25.4},
     {u"mila geograficzna", 3.42244259997844e-06},
-    {u"mila lądowa", 1.57828282828283e-05},
-    {u"mila morska [Mm]", 1.37149028077754e-05},
-    {u"parsek [pc]", 8.23071937783539e-19},
-    {u"rok świetlny [ly]", 2.68484752391523e-18},
-    {u"sążeń", 0.0138888888888889},
-    {u"stopa angielska [foot]", 0.0833360674562814},
-    {u"wiorsta", 2.38099701906672e-05},
+    {u"mila lądowa", 1.0 / 63360},
+    {u"mila morska [Mm]", cal_m / mila_morska_m},
+    {u"parsek [pc]", cal_m / parsek_m},
+    {u"rok świetlny [ly]", cal_m / rok_swietlny_m},
+    {u"sążeń", 1.0 / 72},
+    {u"stopa angielska [foot]", 1.0 / 12},
+    {u"wiorsta", cal_m / wiorsta_m},
 };
 
+// Energies in joules: the international calorie.
 constexpr J energia[] = {
     {u"dżuj [J]", 1},
-    {u"erg [erg]", 10000000},
-    {u"kaloria [cal]", 0.238845896627496},
-    {u"kilkoaloria [kcal]", 0.000238845896627496},
-    {u"kilowatogodzina [kWh]", 2.77777777777778e-07},
-    {u"kilogramometr [kGm]", 0.101971621297793},
-    {u"megaelektronowolt [MeV]", 6241509074460.76},
+    {u"erg [erg]", 1e7},
+    {u"kaloria [cal]", 1 / 4.1868},
+    {u"kilkoaloria [kcal]", 1 / 4186.8},
+    {u"kilowatogodzina [kWh]", 1 / 3.6e6},
+    {u"kilogramometr [kGm]", 1 / g_n},
+    {u"megaelektronowolt [MeV]", 1 / 1.602176634e-13},  // the elementary charge times 10^6 V
 };
 
+// Counts: a gross is 144.
 constexpr J ilosc[] = {
-    {u"gros", 1}, {u"kopa", 2.4}, {u"mendel", 9.6}, {u"ryza", 0.288}, {u"sztuka", 144}, {u"tuzin", 12},
+    {u"gros", 1},           {u"kopa", 144.0 / 60}, {u"mendel", 144.0 / 15},
+    {u"ryza", 144.0 / 500}, {u"sztuka", 144},      {u"tuzin", 144.0 / 12},
 };
+
+// Bits: a byte is 8, each larger unit 1024 of the one before.
+constexpr double kB_b = 8 * 1024.0;
 
 constexpr J informacja[] = {
     {u"bit [b]", 1},
-    {u"bajt [B]", 0.125},
-    {u"kilobajt [kB]", 0.0001220703125},
-    {u"megabajt [MB]", 1.19209289550781e-07},
-    {u"gigabajt [GB]", 1.16415321826935e-10},
-    {u"terabajt [TB]", 1.13686837721616e-13},
-    {u"petabajt [PB]", 1.11022302462516e-16},
-    {u"eksabajt [EB]", 1.0842021724855e-19},
+    {u"bajt [B]", 1.0 / 8},
+    {u"kilobajt [kB]", 1 / kB_b},
+    {u"megabajt [MB]", 1 / (kB_b * 1024)},
+    {u"gigabajt [GB]", 1 / (kB_b * 1024 * 1024)},
+    {u"terabajt [TB]", 1 / (kB_b * 1024 * 1024 * 1024)},
+    {u"petabajt [PB]", 1 / (kB_b * 1024 * 1024 * 1024 * 1024)},
+    {u"eksabajt [EB]", 1 / (kB_b * 1024 * 1024 * 1024 * 1024 * 1024)},
 };
 
+// A gradus is a 400th of a turn; a compass point (rumb) a 32nd.
 constexpr J kat[] = {
-    {u"gradus", 1},  {u"minuta", 54},  {u"radian", 0.015707963267949},
-    {u"rumb", 0.08}, {u"sekunda", 3240}, {u"stopień", 0.9},
+    {u"gradus", 1},
+    {u"minuta", 0.9 * 60},
+    {u"radian", std::numbers::pi / 200},
+    {u"rumb", 32.0 / 400},
+    {u"sekunda", 0.9 * 60 * 60},
+    {u"stopień", 0.9},
 };
+
+// Masses in kilograms, and the apothecaries' units in grains (7000 to the pound, so
+// 64.79891 mg): the British hundredweight is 112 pounds.
+constexpr double cetnar_kg = 112 * funt_kg;
+constexpr double cetnar_granow = 112 * 7000;
 
 constexpr J masa[] = {
     {u"cetnar [cwt]", 1},
-    {u"drachma (aptekarska)", 13066.666495196},
-    {u"funt angielski [Lb]", 111.999894495689},
-    {u"funt (aptekarski) [lb]", 136.111094738049},
-    {u"gram [g]", 50802.35},
-    {u"gran (aptekarski)", 783986.882716049},
-    {u"karat", 254011.75},
-    {u"kilogram [kg]", 50.80235},
-    {u"kwintal", 0.5080235},
-    {u"mikrogram", 5.080235e+10},
-    {u"miligram [mg]", 50802350},
-    {u"nanogram [ng]", 5.080235e+13},
-    {u"pikogram [pg]", 5.080235e+16},
-    {u"skrupuł (aptekarski)", 39200},
-    {u"tona [t]", 0.05080235},
-    {u"uncja [oz]", 1791.99972627412},
-    {u"uncja (aptekarska)", 1633.3333118995},
+    {u"drachma (aptekarska)", cetnar_granow / 60},
+    {u"funt angielski [Lb]", 112},
+    {u"funt (aptekarski) [lb]", cetnar_granow / 5760},
+    {u"gram [g]", cetnar_kg * 1e3},
+    {u"gran (aptekarski)", cetnar_granow},
+    {u"karat", cetnar_kg * 1e3 / 0.2},  // the metric carat
+    {u"kilogram [kg]", cetnar_kg},
+    {u"kwintal", cetnar_kg / 100},
+    {u"mikrogram", cetnar_kg * 1e9},
+    {u"miligram [mg]", cetnar_kg * 1e6},
+    {u"nanogram [ng]", cetnar_kg * 1e12},
+    {u"pikogram [pg]", cetnar_kg * 1e15},
+    {u"skrupuł (aptekarski)", cetnar_granow / 20},
+    {u"tona [t]", cetnar_kg / 1000},
+    {u"uncja [oz]", 112 * 16},
+    {u"uncja (aptekarska)", cetnar_granow / 480},
 };
 
+// Powers in watts: a kilocalorie a second is 4186.8 W, the metric horsepower 735.49875 W.
 constexpr J moc[] = {
     {u"kilokaloria na sekunde [kcal/s]", 1},
     {u"kilowat [kW]", 4.1868},
-    {u"koń mechaniczny [KM]", 5.69246378732799},
+    {u"koń mechaniczny [KM]", 4186.8 / (75 * g_n)},
     {u"wat [W]", 4186.8},
 };
 
+// Volumes in litres: the barrel is 36 imperial gallons. The bottle (butla) has no exact
+// definition: it stays the 2.274 l its factor was made from.
+constexpr double galon_angielski_l = 4.54609;
+constexpr double galon_amerykanski_l = 3.785411784;  // 231 cubic inches
+constexpr double barylka_l = 36 * galon_angielski_l;
+constexpr double cal3_l = 0.254 * 0.254 * 0.254;  // 0.254 dm to an inch
+constexpr double stopa3_l = 12 * 12 * 12 * cal3_l;
+
 constexpr J objetosc[] = {
     {u"baryłka", 1},
-    {u"buszel angielski", 4.49987626825043},
-    {u"buszel amerykański", 4.64430444406607},
-    {u"butla", 71.9683377308707},
-    {u"cal sześcienny [inch^3]", 9986.94086776103},
-    {u"centymetr sześcienny [ccm]", 163656},
-    {u"decymetr sześcienny [dm^3]", 163.656},
-    {u"galon angielski", 36.0007919223916},
-    {u"galon amerykański", 43.2380449141347},
-    {u"jard sześcienny [yard^3]", 0.214041328799372},
-    {u"kubik", 0.163656},
-    {u"kwarta angielska", 144.06338028169},
-    {u"kwarta amerykańska", 172.997885835095},
-    {u"litr [l]", 163.656},
-    {u"metr sześcienny [m^3]", 0.163656},
-    {u"mililitr [ml]", 163656},
-    {u"milimetr sześcienny [mm^3]", 163656000},
-    {u"stopa sześcienna [foot^3]", 5.77942578662994},
-    {u"tona rejestrowa [RT]", 0.0577942578662994},
-    {u"uncja amerykańska", 5534.46974900925},
+    {u"buszel angielski", 36.0 / 8},
+    {u"buszel amerykański", barylka_l / (2150.42 * cal3_l)},  // 2150.42 cubic inches
+    {u"butla", barylka_l / 2.274},
+    {u"cal sześcienny [inch^3]", barylka_l / cal3_l},
+    {u"centymetr sześcienny [ccm]", barylka_l * 1000},
+    {u"decymetr sześcienny [dm^3]", barylka_l},
+    {u"galon angielski", 36},
+    {u"galon amerykański", barylka_l / galon_amerykanski_l},
+    {u"jard sześcienny [yard^3]", barylka_l / (27 * stopa3_l)},
+    {u"kubik", barylka_l / 1000},
+    {u"kwarta angielska", 36 * 4},
+    {u"kwarta amerykańska", barylka_l / (galon_amerykanski_l / 4)},
+    {u"litr [l]", barylka_l},
+    {u"metr sześcienny [m^3]", barylka_l / 1000},
+    {u"mililitr [ml]", barylka_l * 1000},
+    {u"milimetr sześcienny [mm^3]", barylka_l * 1e6},
+    {u"stopa sześcienna [foot^3]", barylka_l / stopa3_l},
+    {u"tona rejestrowa [RT]", barylka_l / (100 * stopa3_l)},
+    {u"uncja amerykańska", barylka_l / (galon_amerykanski_l / 128)},
 };
+
+// Areas in square metres: the acre is 43,560 square feet. The morga has no exact
+// definition: it stays the 5500 m^2 its factor was made from.
+constexpr double akr_m2 = 43560 * 0.3048 * 0.3048;
 
 constexpr J powierzchnia[] = {
     {u"akr [ac]", 1},
-    {u"ar [a]", 40.468564},
-    {u"cal kwadratowy [inch^2]", 6272639.96527993},
-    {u"centymetr kwadratowy [cm^2]", 40468564},
-    {u"decymetr kwadratowy [dm^2]", 404685.64},
-    {u"hektar [ha]", 0.40468564},
-    {u"jard kwadratowy [yard^2]", 4840.15835426384},
-    {u"kilometr kwadratowy [km^2]", 0.0040468564},
-    {u"metr kwadratowy [m^2]", 4046.8564},
-    {u"milimetr kwadratowy [mm^2]", 4.0468564e+09},
-    {u"morga", 0.735792072727273},
-    {u"stopa kwadratowa [foot^2]", 43561.4251883746},
+    {u"ar [a]", akr_m2 / 100},
+    {u"cal kwadratowy [inch^2]", 43560 * 144},
+    {u"centymetr kwadratowy [cm^2]", akr_m2 * 1e4},
+    {u"decymetr kwadratowy [dm^2]", akr_m2 * 100},
+    {u"hektar [ha]", akr_m2 / 1e4},
+    {u"jard kwadratowy [yard^2]", 43560.0 / 9},
+    {u"kilometr kwadratowy [km^2]", akr_m2 / 1e6},
+    {u"metr kwadratowy [m^2]", akr_m2},
+    {u"milimetr kwadratowy [mm^2]", akr_m2 * 1e6},
+    {u"morga", akr_m2 / 5500},
+    {u"stopa kwadratowa [foot^2]", 43560},
 };
 
 constexpr J prefix[] = {
@@ -156,17 +209,21 @@ constexpr J prefix[] = {
     {u"piko [p]]", 1e+24}, {u"femto [f]", 1e+27}, {u"atto [a]", 1e+30},
 };
 
+// Speeds in metres a second: the first cosmic speed taken as 7.91 km/s. The other cosmic
+// speeds (11.19, 16.7 and 130 km/s) have no exact definition and keep their factors.
+constexpr double pierwsza_kosmiczna = 7910;
+
 constexpr J predkosc[] = {
     {u"1 prędkość kosmiczna", 1},
     {u"2 prędkość kosmiczna", 0.706881143878463},
     {u"3 prędkość kosmiczna", 0.473652694610778},
     {u"4 prędkość kosmiczna", 0.0608461538461538},
-    {u"kilometr na godzinę [km/h]", 28476},
-    {u"kilometr na sekundę [km/s]", 7.91},
-    {u"metr na sekundę [m/s]", 7910},
-    {u"mila na godzinę [mph]", 17694.1660701503},
-    {u"prędkosć światła [c]", 2.63849602390991e-05},
-    {u"węzeł [kn]", 15375.8099352052},
+    {u"kilometr na godzinę [km/h]", pierwsza_kosmiczna * 3600 / 1000},
+    {u"kilometr na sekundę [km/s]", pierwsza_kosmiczna / 1000},
+    {u"metr na sekundę [m/s]", pierwsza_kosmiczna},
+    {u"mila na godzinę [mph]", pierwsza_kosmiczna / 0.44704},  // 1609.344 m an hour
+    {u"prędkosć światła [c]", pierwsza_kosmiczna / 299792458},
+    {u"węzeł [kn]", pierwsza_kosmiczna / (mila_morska_m / 3600)},
 };
 
 constexpr J temperatura[] = {

@@ -41,7 +41,7 @@ TEST(Conversion, OneCasePerKind) {
         {4, 1, 4, "2", "120"},                   // kopa -> pieces
         {5, 2, 1, "1", "1024"},                  // kB -> bytes
         {6, 3, 5, "1", "11,25"},                 // rhumb -> degrees
-        {7, 7, 13, "1", "771,617848386935"},     // kg -> scruples
+        {7, 7, 13, "1", "771,617917647071"},     // kg -> scruples: 7000 grains a pound, 20 a scruple
         {8, 1, 3, "1", "1000"},                  // kW -> W
         {9, 14, 13, "1", "1000"},                // m^3 -> l
         {10, 5, 1, "1", "100"},                  // ha -> a

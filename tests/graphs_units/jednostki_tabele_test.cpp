@@ -64,17 +64,17 @@ TEST(UnitTable, FactorsThatDisagreedWithTheirUnitsAreCorrect) {
         {0, "cal słupa rtęci [imHg]", 29.9212598425197},
         {0, "mm słupa rtęci [mmHg]", 760},
         {0, "cm słupa rtęci", 76},
-        {0, "gram na cm^2 [g/cm^2]", 1033.22745279989},
-        {3, "megaelektronowolt [MeV]", 6241509074460.76},
+        {0, "gram na cm^2 [g/cm^2]", 101325 / 98.0665},
+        {3, "megaelektronowolt [MeV]", 1 / 1.602176634e-13},
         {7, "skrupuł (aptekarski)", 39200},
         {12, "3 prędkość kosmiczna", 0.473652694610778},
-        {12, "węzeł [kn]", 15375.8099352052},
-        {12, "mila na godzinę [mph]", 17694.1660701503},
+        {12, "węzeł [kn]", 7910 / (1852 / 3600.0)},
+        {12, "mila na godzinę [mph]", 7910 / 0.44704},
         {6, "rumb", 0.08},
         {2, "mila geograficzna", 3.42244259997844e-06},
         {8, "kilowat [kW]", 4.1868},
         {8, "wat [W]", 4186.8},
-        {8, "koń mechaniczny [KM]", 5.69246378732799},
+        {8, "koń mechaniczny [KM]", 4186.8 / 735.49875},
     };
     for (const auto& [k, name, factor] : factors) EXPECT_EQ(po_nazwie(k, name).mnoznik, factor) << name;
 }
@@ -96,8 +96,7 @@ TEST(UnitTable, UnitsOfEqualSizeShareTheirFactor) {
 
 // Units of one kind tied by ratios known exactly (prefixes, definitions, counts): every
 // factor below stands in at least one tie, so any single mistyped factor breaks one.
-// The factors are written to 15 significant digits, a few to 7 or 8, which sets how
-// closely each tie holds.
+// The factors are the ratios of their definitions, or written to 15 significant digits.
 TEST(UnitTable, UnitsOfOneKindKeepTheirExactRatios) {
     struct Tie {
         int kind;
@@ -118,15 +117,15 @@ TEST(UnitTable, UnitsOfOneKindKeepTheirExactRatios) {
         {0, "cal słupa rtęci [imHg]", "mm słupa rtęci [mmHg]", 25.4},
         {0, "atmosfera techniczna [at]", "pascal [Pa]", 98066.5},
         {0, "kg na cm^2", "gram na cm^2 [g/cm^2]", 1000},
-        {0, "funt na cal^2", "pascal [Pa]", 6894.757293168, 1e-6},
-        {0, "funt na stopę^2", "funt na cal^2", 1.0 / 144, 1e-6},
-        {0, "tona na cal^2", "funt na cal^2", 2000, 1e-6},
-        {0, "tona na stopę^2", "funt na stopę^2", 2000, 1e-6},
+        {0, "funt na cal^2", "pascal [Pa]", 6894.757293168},
+        {0, "funt na stopę^2", "funt na cal^2", 1.0 / 144},
+        {0, "tona na cal^2", "funt na cal^2", 2000},
+        {0, "tona na stopę^2", "funt na stopę^2", 2000},
         // time
         {1, "doba", "godzina", 24},
         {1, "godzina", "minuta", 60},
         {1, "minuta", "sekunda", 60},
-        {1, "rok", "doba", 365, 1e-6},
+        {1, "rok", "doba", 365},
         // length: 1 inch = 2.54 cm; fathom 72 in, mile 63360 in, nautical mile 1852 m,
         // cable a tenth of it, cicero 12 Didot points of 0.376 mm
         {2, "cal [inch]", "centymert [cm]", 2.54},
@@ -168,8 +167,8 @@ TEST(UnitTable, UnitsOfOneKindKeepTheirExactRatios) {
         {6, "stopień", "gradus", 10.0 / 9},
         {6, "radian", "gradus", 200 / std::numbers::pi},
         {6, "rumb", "gradus", 12.5},
-        // mass: 1 hundredweight = 112 lb = 50.80234544 kg, written to 7 digits
-        {7, "cetnar [cwt]", "kilogram [kg]", 50.80234544, 1e-6},
+        // mass: 1 hundredweight = 112 lb = 50.80234544 kg
+        {7, "cetnar [cwt]", "kilogram [kg]", 50.80234544},
         {7, "kilogram [kg]", "gram [g]", 1000},
         {7, "gram [g]", "miligram [mg]", 1000},
         {7, "miligram [mg]", "mikrogram", 1000},
@@ -191,8 +190,8 @@ TEST(UnitTable, UnitsOfOneKindKeepTheirExactRatios) {
         {9, "kubik", "litr [l]", 1000},
         {9, "tona rejestrowa [RT]", "stopa sześcienna [foot^3]", 100},
         {9, "galon amerykański", "uncja amerykańska", 128},
-        // area: 1 acre = 4046.8564224 m^2, written to 8 digits
-        {10, "akr [ac]", "metr kwadratowy [m^2]", 4046.8564224, 1e-7},
+        // area: 1 acre = 4046.8564224 m^2
+        {10, "akr [ac]", "metr kwadratowy [m^2]", 4046.8564224},
         {10, "ar [a]", "metr kwadratowy [m^2]", 100},
         {10, "hektar [ha]", "ar [a]", 100},
         {10, "kilometr kwadratowy [km^2]", "hektar [ha]", 100},

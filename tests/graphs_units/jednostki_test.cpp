@@ -93,6 +93,51 @@ TEST_F(Jednostki, EqualsConvertsOnlyBetweenTheTwoUnitsShown) {
     EXPECT_EQ(s(w.ilosc2.Text()), "24");
 }
 
+// Conversions a user can check against the units' definitions, made with the keys only:
+// Tab to each list and its arrows to the item, the amount typed, Enter on "=".
+TEST_F(Jednostki, ByKeysUnitsConvertAsTheirDefinitionsSay) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* z;
+        const char* na;
+        const char* ilosc;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"długość", "cal [inch]", "stopa angielska [foot]", "12", "1"},
+        {"długość", "cal [inch]", "jard angielski", "36", "1"},
+        {"czas", "doba", "rok", "365", "1"},
+        {"masa", "funt angielski [Lb]", "kilogram [kg]", "1", "0,45359237"},
+        {"masa", "cetnar [cwt]", "funt angielski [Lb]", "1", "112"},
+        {"objętość", "galon amerykański", "litr [l]", "1", "3,785411784"},
+        {"objętość", "galon angielski", "litr [l]", "1", "4,54609"},
+        {"powierzchnia", "stopa kwadratowa [foot^2]", "cal kwadratowy [inch^2]", "1", "144"},
+    };
+    jednostki& w = otworz();
+    // the arrows walk the list from where it stands to the item, each step a choice
+    const auto wybierz = [&](platform::ComboBox& lista, const char* nazwa) {
+        int cel = 0;
+        while (cel < lista.ListCount() && s(lista.List(cel)) != nazwa) ++cel;
+        ASSERT_LT(cel, lista.ListCount()) << nazwa;
+        ASSERT_TRUE(tab_do(lista)) << nazwa;
+        for (int krok = 0; krok <= lista.ListCount() && lista.ListIndex() != cel; ++krok)
+            w.user_key_down(w.focused(), lista.ListIndex() < cel ? platform::key_down : platform::key_up, 0);
+        ASSERT_EQ(s(lista.Text()), nazwa);
+    };
+    for (const Przypadek& p : przypadki) {
+        wybierz(w.wybor, p.rodzaj);
+        wybierz(w.jednostka1, p.z);
+        wybierz(w.jednostka2, p.na);
+        ASSERT_TRUE(tab_do(w.kasujc));
+        nacisnij(w, platform::key_enter, u'\r');
+        ASSERT_TRUE(tab_do(w.ilosc1));
+        klawiatura(w, p.ilosc);
+        ASSERT_TRUE(tab_do(w.oblicz));
+        nacisnij(w, platform::key_enter, u'\r');
+        EXPECT_EQ(s(w.ilosc2.Text()), p.wynik) << p.ilosc << " " << p.z << " -> " << p.na;
+    }
+}
+
 TEST_F(Jednostki, AFailedConversionEmptiesTheResult) {
     jednostki& w = otworz();
     EXPECT_EQ(przelicz(w, 11, 0, 14, "1"), "1E+30");
@@ -185,7 +230,7 @@ TEST_F(Jednostki, AListTakesNoPaste) {
 
 TEST_F(Jednostki, ClearEmptiesBothBoxesAndKeepsTheUnits) {
     jednostki& w = otworz();
-    EXPECT_EQ(przelicz(w, 6, 5, 2, "180"), "3,1415926535898");
+    EXPECT_EQ(przelicz(w, 6, 5, 2, "180"), "3,14159265358979");  // π to fifteen digits
     drive.click(w.kasujc);
     EXPECT_EQ(s(w.ilosc1.Text()), "");
     EXPECT_EQ(s(w.ilosc2.Text()), "");

@@ -306,6 +306,24 @@ TEST_F(Program, ExpressionsThroughTheWholePipeline) {
     }
 }
 
+// A factorial is the double nearest the exact integer: 100! is 9.332621544394415...E+157
+// and 170! 7.257415615307999...E+306, so their fifteenth digits round up.
+TEST_F(Program, FactorialsTypedByKeysShowTheirExactLeadingDigits) {
+    program& p = glowne();
+    const std::pair<const char*, const char*> cases[] = {
+        {"100!=", "9,33262154439442E+157"},
+        {"170!=", "7,257415615308E+306"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        ASSERT_TRUE(tab_do(p.kasujc));
+        nacisnij(p, platform::key_space, u' ');
+        ASSERT_TRUE(tab_do(p.Text1));
+        klawiatura(p, typed);
+        EXPECT_EQ(wynik(), shown) << typed;
+        EXPECT_EQ(komunikat(), "") << typed;
+    }
+}
+
 struct Angle {
     int unit;           // the selected o1, o2, o3
     const char* typed;

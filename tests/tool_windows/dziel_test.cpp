@@ -290,6 +290,33 @@ TEST_F(Systemy, TheNumberTakesTheDigitsOfItsSystem) {
     EXPECT_EQ(podpis(w.blad), "");
 }
 
+// The number box takes the table's every digit up to the last: in the base 201 the digit
+// 200 is "˙", the CP1250 character of the code 255, typed or pasted.
+TEST_F(Systemy, TheHighestDigitIsTypedAndPasted) {
+    systemy& w = otworz<systemy>();
+    tab_do(w, w.rodzaj);
+    klawisz(w, platform::key_down);
+    klawisz(w, platform::key_down);
+    ASSERT_EQ(tekst(w.rodzaj), "Na system dziesiętny");
+    tab_do(w, w.liczba2);
+    klawisze(w, u"201");
+    const std::pair<const char16_t*, bool> liczby[] = {{u"˙", false}, {u"1˙", true}};
+    const char* const wyniki[] = {"200", "401"};   // 1 * 201 + 200
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& [liczba, wklejona] = liczby[i];
+        tab_do(w, w.liczba1);
+        for (int k = 0; k < 3 && !w.liczba1.Text().empty(); ++k) klawisze(w, u"\b");
+        if (wklejona)
+            drive.paste(w.liczba1, liczba);
+        else
+            klawisze(w, liczba);
+        EXPECT_EQ(s(w.liczba1.Text()), s(liczba)) << (wklejona ? "pasted" : "typed");
+        klawisze(w, u"\r");
+        EXPECT_EQ(tekst(w.Text2), wyniki[i]);
+        EXPECT_EQ(podpis(w.blad), "");
+    }
+}
+
 TEST_F(Systemy, ItsOwnLook) {
     systemy& w = otworz<systemy>();
     EXPECT_EQ(podpis(w.Label5), "Liczba:");

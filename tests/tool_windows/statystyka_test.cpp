@@ -87,6 +87,22 @@ TEST_F(Statystyka, AKindCountsEveryValueListed) {
     EXPECT_EQ(podpis(s.blad), "");
 }
 
+// A kind chosen sorts as the keyboard's "=" does, which lists even a single value; the
+// visible key's form would leave it unlisted.
+TEST_F(Statystyka, AKindChosenAfterOneValueListsIt) {
+    statystyka& s = otworz<statystyka>();
+    klawisze(s, u"8");
+    tab_do(s, s.dodaj);
+    klawisze(s, u" ");
+    EXPECT_EQ(tekst(s.liczby), "8, ");
+    EXPECT_EQ(tekst(s.kolejne), "");
+    tab_do(s, s.rodzaj);
+    klawisz(s, platform::key_down);
+    EXPECT_EQ(tekst(s.rodzaj), "najwyższa wartość");
+    EXPECT_EQ(tekst(s.Text2), "8");
+    EXPECT_EQ(tekst(s.kolejne), "8, ");
+}
+
 TEST_F(Statystyka, TheButtonFormLeavesASingleValueUnlisted) {
     statystyka& s = otworz<statystyka>();
     dodaj(u"8");

@@ -92,7 +92,7 @@ TEST_F(Readable, AnOutputBoxShowsItsWholeTextInASmallerFont) {
     j.ilosc1.set_Text(u"1");
     j.oblicz.user_click();
     view->sync();
-    ASSERT_EQ(j.ilosc2.text_state(), u"6,68458710886335E-18");
+    ASSERT_EQ(j.ilosc2.text_state(), u"6,68458712226845E-18");  // 1e-6 / 149597870700
     auto* box = widget<QLineEdit>(j.ilosc2);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(shows_whole_text(*box));
