@@ -13,6 +13,7 @@
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/reader_events.h"
+#include "platform/qt/reader_geometry.h"
 #include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -270,12 +271,21 @@ public:
         QString text = all_text();
         return text.isEmpty() ? message_read_from(box_) : text;
     }
+    // Where a character shows on the screen; nothing outside the text it reads.
+    QRect characterRect(int offset) const final {
+        if (offset < 0 || offset > read_text().size()) return {};
+        return own_character(offset);
+    }
+    int offsetAtPoint(const QPoint& point) const final { return own_offset_at(point); }
 
 protected:
     // The text as the box shows it (signs of the symbol fonts mapped).
     virtual QString all_text() const = 0;
     // False for text nobody sees, which reads as nothing.
     virtual bool shows_text() const { return true; }
+    // On the screen, a character of that text from 0 to its length, and the one at a point.
+    virtual QRect own_character(int offset) const = 0;
+    virtual int own_offset_at(const QPoint& point) const = 0;
 
 private:
     // As a click that puts the caret there: the box gets the keys, typing
@@ -306,16 +316,11 @@ public:
         if (!shows_text()) s.invisible = true;
         return s;
     }
-    QRect characterRect(int offset) const override {
-        const QString t = edit_->text();
-        const QFontMetrics m(edit_->font());
-        const QRect field = edit_->contentsRect().marginsRemoved(edit_->textMargins());
-        const int x = field.left() + m.horizontalAdvance(t.left(offset));
-        const int w = offset < t.size() ? m.horizontalAdvance(t.at(offset)) : 1;
-        const QRect r(x, field.top() + (field.height() - m.height()) / 2, w, m.height());
-        return QRect(edit_->mapToGlobal(r.topLeft()), r.size());
+    QRect own_character(int offset) const override {
+        const QRect r = shown_line_character(*edit_, offset);
+        return r.isNull() ? r : QRect(edit_->mapToGlobal(r.topLeft()), r.size());
     }
-    int offsetAtPoint(const QPoint& point) const override {
+    int own_offset_at(const QPoint& point) const override {
         return edit_->cursorPositionAt(edit_->mapFromGlobal(point));
     }
 
@@ -331,12 +336,12 @@ private:
 class RichAccessible : public BoxAccessible {
 public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
-    QRect characterRect(int offset) const override {
+    QRect own_character(int offset) const override {
         const QRect r = shown_character(*edit_, offset);
         return r.isNull() ? r : QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     // The character a click there puts the caret before.
-    int offsetAtPoint(const QPoint& point) const override {
+    int own_offset_at(const QPoint& point) const override {
         return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
     }
 protected:

@@ -45,6 +45,10 @@ struct ShownLine {
     int start, end;
 };
 ShownLine shown_line_round(const QTextEdit& rich, int at);
+// Where a character of a line edit's text shows in it, after its alignment
+// and its scroll, at a cost that does not grow with the text; nothing
+// outside the text.
+QRect shown_line_character(QLineEdit& e, int at);
 // Where a character of a rich-text box's text shows in its text area.
 QRect shown_character(const QTextEdit& rich, int at);
 
