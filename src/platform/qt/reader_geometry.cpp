@@ -94,4 +94,19 @@ const std::vector<qreal>& LinePlaces::of(const QString& text, const QFont& font)
 
 long long LinePlaces::laid_out() { return characters_laid_out; }
 
+std::vector<int> places_in_shown(const QString& read, const QString& shown) {
+    auto same = [](QChar s, QChar r) { return s == r || (r == u' ' && s.isSpace()); };
+    auto left_out = [](QChar s) { return s.isSpace() || s.category() == QChar::Other_Format; };
+    const int n = static_cast<int>(read.size()), m = static_cast<int>(shown.size());
+    std::vector<int> at(n + 1);
+    int j = 0;
+    for (int i = 0; i < n; ++i) {
+        while (j < m && !same(shown[j], read[i]) && left_out(shown[j])) ++j;
+        if (j == m || !same(shown[j], read[i])) return {};
+        at[i] = j++;
+    }
+    at[n] = j;
+    return at;
+}
+
 }  // namespace platform::qt

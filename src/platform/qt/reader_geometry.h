@@ -25,4 +25,10 @@ private:
     std::vector<qreal> x_;
 };
 
+// Where each character of `read` stands in `shown`, and at [read's length]
+// where the last one ends: `read` being `shown` as a reader reads it, without
+// its invisible format characters and with its blanks simplified. Empty where
+// `read` is no such reading of `shown`.
+std::vector<int> places_in_shown(const QString& read, const QString& shown);
+
 }  // namespace platform::qt

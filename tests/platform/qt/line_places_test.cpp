@@ -13,6 +13,7 @@
 namespace {
 
 using platform::qt::LinePlaces;
+using platform::qt::places_in_shown;
 
 // The text laid out on one line whole, as a line edit lays it out: left to
 // right, whatever its first letter.
@@ -71,6 +72,27 @@ TEST(LinePlaces, ALongTextIsLaidOutAboutOnce) {
     other[5] = u'1';
     places.of(other, font);
     EXPECT_GT(LinePlaces::laid_out() - before, once) << "another text is";
+}
+
+// A reader reads a message without the word joiners that keep its lines from
+// breaking after a sign, its blanks simplified; each character read stands
+// at its place in the caption shown.
+TEST(LinePlaces, AMessageReadIsFoundInTheCaptionShown) {
+    const struct {
+        const char16_t* read;
+        const char16_t* shown;
+        std::vector<int> at;
+    } cases[] = {
+        {u"a+b", u"a+\u2060b", {0, 1, 3, 4}},
+        {u"x y", u"  x \n  y ", {2, 3, 7, 8}},
+        {u"", u"\u2060", {0}},
+        {u"ab", u"ac", {}},
+        {u"abc", u"ab", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(places_in_shown(QString::fromStdU16String(c.read), QString::fromStdU16String(c.shown)), c.at)
+            << QString::fromStdU16String(c.read).toStdString();
+    }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // session has the desktop's accessibility bus switched on: a one-line box's
 // characters where the box shows them, after its alignment and its scroll,
 // the place a point query finds them at; the whole of a long box measured
-// once; nothing outside the text.
+// once; nothing outside the text; and a result box that reads an error
+// beside it, its characters where the message shows.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <climits>
@@ -17,6 +20,7 @@
 #include "platform/test_driver.h"
 #include "reader_bus.h"
 #include "shell/program.h"
+#include "tool_windows/dziel.h"
 
 namespace {
 
@@ -180,6 +184,78 @@ TEST_F(ReaderMeasures, TheWholeOfALongOneLineBoxIsMeasuredOnce) {
     const QRect field = QRect(e->mapToGlobal(QPoint(0, 0)), e->size());
     EXPECT_GT(all.left() + all.width(), field.left()) << "its end shows in the box";
     EXPECT_LE(all.left() + all.width(), field.left() + field.width());
+}
+
+// A result box that holds nothing reads the error beside it: each of its
+// characters is where the message shows it, as the message's pixels and a
+// point query say.
+TEST_F(ReaderMeasures, AResultBoxReadingAnErrorShowsItsCharactersWhereTheMessageShows) {
+    auto& p = app.get<numerion::program>();
+    auto& gcd = app.get<numerion::dziel>();
+    const struct {
+        const char* what;
+        Form& window;
+        const Control& result;
+        Label& message;
+        const char16_t* keys;
+        const char16_t* after_tab;
+        const char16_t* caption;  // written over the message, for one that breaks into lines
+    } cases[] = {
+        {"the main window", p, p.Text2, p.blad, u"2**3\r", nullptr, nullptr},
+        {"the GCD", gcd, gcd.Text2, gcd.blad, u"0", u"0\r", nullptr},
+        {"a message on two lines", p, p.Text2, p.blad, u"2**3\r", nullptr,
+         u"BŁĄD: Nieprawidłowe liczby (2**3) — za dwoma gwiazdkami nie stoi liczba, więc nie ma czego potęgować"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.window.name());
+        drive.type_at_focus(c.window, c.keys);
+        if (c.after_tab) {
+            drive.tab(c.window);
+            drive.type_at_focus(c.window, c.after_tab);
+        }
+        if (c.caption) c.message.set_Caption(c.caption);
+        settle();
+        auto* label = qobject_cast<QLabel*>(widget(c.message));
+        ASSERT_NE(label, nullptr);
+        QAccessibleTextInterface* t = reader(widget(c.result));
+        const QString read = t->text(0, -1);
+        ASSERT_TRUE(read.startsWith(QStringLiteral("BŁĄD"))) << read.toStdString();
+        // The message's ink, each pixel unlike the label's background.
+        const QImage ink = label->grab().toImage();
+        const QRgb back = ink.pixel(ink.width() - 1, ink.height() - 1);
+        // A faint pixel may be all a thin letter of a small font draws.
+        auto inked = [&](int x, int y, int by = 96) { return std::abs(qGray(ink.pixel(x, y)) - qGray(back)) > by; };
+        const QPoint origin = label->mapToGlobal(QPoint(0, 0));
+        QRegion characters;
+        for (int k = 0; k < read.size(); ++k) {
+            SCOPED_TRACE(::testing::Message() << "character " << k << " '" << QString(read[k]).toStdString() << "'");
+            const QRect r = t->characterRect(k);
+            ASSERT_FALSE(r.isEmpty());
+            ASSERT_TRUE(QRect(origin, label->size()).contains(r)) << "within the message";
+            characters += r.adjusted(-1, -1, 1, 1);
+            if (read[k].isSpace()) continue;
+            bool any = false;
+            const QRect in = r.translated(-origin);
+            for (int y = in.top(); y <= in.bottom(); ++y)
+                for (int x = in.left(); x <= in.right(); ++x) any |= inked(x, y, 32);
+            EXPECT_TRUE(any) << "the character is drawn there";
+            if (r.width() >= 5) {  // clear of the rounding of a narrow letter
+                EXPECT_EQ(t->offsetAtPoint(QPoint(r.left(), r.center().y())), k) << "a point finds it";
+                EXPECT_EQ(t->offsetAtPoint(QPoint(r.right(), r.center().y())), k + 1) << "a point after its middle";
+            }
+        }
+        if (c.caption) {
+            EXPECT_GT(t->characterRect(read.size() - 1).top(), t->characterRect(0).bottom()) << "on two lines";
+        }
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (inked(x, y)) {
+                    ASSERT_TRUE(characters.contains(origin + QPoint(x, y))) << "ink at " << x << "," << y;
+                }
+        c.window.Hide();
+        settle();
+    }
 }
 
 }  // namespace
