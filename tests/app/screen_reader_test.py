@@ -11,6 +11,53 @@ import desktop
 from desktop import descendants, expect, fail, failures, wait_for
 
 
+def one_line_box_geometry(box):
+    """The rounding box, scrolled to show the end of 40 digits: each character
+    where a point query across the box finds it, through the bridge's own
+    questions; nothing for an offset outside the text; and the rectangle of
+    the whole of 30,000 digits answered within a bound (it took 33 s, each
+    character's rectangle measuring all the text before it)."""
+    import pyatspi
+    from gi.repository import Atspi
+
+    box.queryComponent().grabFocus()
+    wait_for("the rounding box to have the keys", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+    text = box.queryText()
+    forty = "1234567890" * 4
+    desktop.type_keys("End", "shift+Home", *forty)
+    wait_for("40 digits in the rounding box", lambda: text.getText(0, -1) == forty)
+    shown = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    n = len(forty)
+    places = [text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)[0] for k in range(n + 1)]
+    x, y, w, h = text.getCharacterExtents(n - 1, pyatspi.DESKTOP_COORDS)
+    expect(shown.x <= x and x + w <= shown.x + shown.width,
+           f"the last digit, at {x - shown.x} in the box {shown.width} wide, shows in it")
+    for px in range(shown.x, shown.x + shown.width):
+        distance = sorted((abs(2 * px + 1 - 2 * place), k) for k, place in enumerate(places))
+        if distance[1][0] - distance[0][0] <= 2:
+            continue  # about as near to two places
+        found = text.getOffsetAtPoint(px, y + h // 2, pyatspi.DESKTOP_COORDS)
+        expect(found == distance[0][1], f"at x {px - shown.x} a point finds {found}, not {distance[0][1]}")
+    for outside in (-1, n + 1):
+        x, y, w, h = text.getCharacterExtents(outside, pyatspi.DESKTOP_COORDS)
+        expect(w == 0 and h == 0, f"offset {outside} gives no rectangle, not {w}x{h} at {x},{y}")
+
+    # 30,720 digits by copies and pastes.
+    desktop.type_keys("shift+Home", *"7777777777")
+    for _ in range(10):
+        desktop.type_keys("shift+Home", "ctrl+c", "End", "ctrl+v")
+    desktop.type_keys("shift+Home", "ctrl+c", "End", "ctrl+v", "ctrl+v")
+    wait_for("30,720 digits in the rounding box", lambda: text.characterCount == 30720)
+    Atspi.set_timeout(10000, -1)
+    try:
+        x, y, w, h = text.getRangeExtents(0, 30720, pyatspi.DESKTOP_COORDS)
+    except Exception as e:
+        fail(f"the whole box's rectangle was not answered within 10 s: {e}")
+    finally:
+        Atspi.set_timeout(800, 15000)  # the library's own
+    expect(shown.x < x + w <= shown.x + shown.width, "the box shows the end of the whole text's rectangle")
+
+
 def inside(args, home):
     import pyatspi
 
@@ -118,6 +165,7 @@ def inside(args, home):
         print(f"grad, sin, 100 and Enter: the expression reads {text_of(expression)!r}, "
               f"the result box {text_of(result)!r}", flush=True)
         expect(text_of(result) == "1", f"sin 100 in grads reads 1, not {text_of(result)!r}")
+        one_line_box_geometry(find(pyatspi.ROLE_TEXT, "liczba miejsc po przecinku"))
         if failures:
             fail("; ".join(failures))
         print("PASS", flush=True)

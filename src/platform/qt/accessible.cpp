@@ -13,6 +13,7 @@
 #include "platform/qt/chunked_paragraph.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/reader_events.h"
+#include "platform/qt/reader_geometry.h"
 #include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -217,6 +218,16 @@ private:
     }
 };
 
+// The label whose message a box reads while it holds nothing, as the view
+// shows it in the box's window; null if it shows none.
+const QLabel* message_label(const Control& box, const QWidget& shown_in) {
+    const AnswerName* row = box.form().app().reader_names().answer(box);
+    const Control* label = row && !row->message.empty() ? namesake_at_place_of(box, row->message) : nullptr;
+    const auto* window = dynamic_cast<const FormWindow*>(shown_in.window());
+    ControlWidget* w = label && window ? window->widget_of(*label) : nullptr;
+    return w ? qobject_cast<const QLabel*>(w->widget()) : nullptr;
+}
+
 // A box: text whose every character a screen reader can read, editable or,
 // for an output box, read-only. Edits come only from the keys through the
 // model, so no editing interface is offered; the caret and the selection
@@ -270,14 +281,51 @@ public:
         QString text = all_text();
         return text.isEmpty() ? message_read_from(box_) : text;
     }
+    // Where a character shows on the screen: in the box, or where the message
+    // it reads shows; nothing outside the text it reads.
+    QRect characterRect(int offset) const final {
+        const QString read = read_text();
+        if (offset < 0 || offset > read.size()) return {};
+        if (all_text().isEmpty() && !read.isEmpty()) return message_character(read, offset);
+        return own_character(offset);
+    }
+    int offsetAtPoint(const QPoint& point) const final {
+        const QString read = read_text();
+        if (all_text().isEmpty() && !read.isEmpty()) return message_offset_at(read, point);
+        return own_offset_at(point);
+    }
 
 protected:
     // The text as the box shows it (signs of the symbol fonts mapped).
     virtual QString all_text() const = 0;
     // False for text nobody sees, which reads as nothing.
     virtual bool shows_text() const { return true; }
+    // On the screen, a character of that text from 0 to its length, and the one at a point.
+    virtual QRect own_character(int offset) const = 0;
+    virtual int own_offset_at(const QPoint& point) const = 0;
 
 private:
+    // The label the message shows on, and where each character read stands in its caption.
+    struct ShownMessage {
+        const QLabel* label = nullptr;
+        std::vector<int> at;
+    };
+    ShownMessage shown_message(const QString& message) const {
+        const QLabel* label = message_label(box_, *widget());
+        if (!label) return {};
+        return {label, places_in_shown(message, label->text())};
+    }
+    QRect message_character(const QString& message, int offset) const {
+        const ShownMessage m = shown_message(message);
+        const QRect r = m.at.empty() ? QRect() : shown_caption_character(*m.label, m.at[offset]);
+        return r.isNull() ? r : QRect(m.label->mapToGlobal(r.topLeft()), r.size());
+    }
+    int message_offset_at(const QString& message, const QPoint& point) const {
+        const ShownMessage m = shown_message(message);
+        if (m.at.empty()) return -1;
+        const int p = caption_position_at(*m.label, m.label->mapFromGlobal(point));
+        return static_cast<int>(std::lower_bound(m.at.begin(), m.at.end() - 1, p) - m.at.begin());
+    }
     // As a click that puts the caret there: the box gets the keys, typing
     // goes where the caret is.
     void select(int start, int end) {
@@ -306,16 +354,11 @@ public:
         if (!shows_text()) s.invisible = true;
         return s;
     }
-    QRect characterRect(int offset) const override {
-        const QString t = edit_->text();
-        const QFontMetrics m(edit_->font());
-        const QRect field = edit_->contentsRect().marginsRemoved(edit_->textMargins());
-        const int x = field.left() + m.horizontalAdvance(t.left(offset));
-        const int w = offset < t.size() ? m.horizontalAdvance(t.at(offset)) : 1;
-        const QRect r(x, field.top() + (field.height() - m.height()) / 2, w, m.height());
-        return QRect(edit_->mapToGlobal(r.topLeft()), r.size());
+    QRect own_character(int offset) const override {
+        const QRect r = shown_line_character(*edit_, offset);
+        return r.isNull() ? r : QRect(edit_->mapToGlobal(r.topLeft()), r.size());
     }
-    int offsetAtPoint(const QPoint& point) const override {
+    int own_offset_at(const QPoint& point) const override {
         return edit_->cursorPositionAt(edit_->mapFromGlobal(point));
     }
 
@@ -331,12 +374,12 @@ private:
 class RichAccessible : public BoxAccessible {
 public:
     RichAccessible(QTextEdit* w, EditBase& box) : BoxAccessible(w, box, w), edit_(w) {}
-    QRect characterRect(int offset) const override {
+    QRect own_character(int offset) const override {
         const QRect r = shown_character(*edit_, offset);
         return r.isNull() ? r : QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     // The character a click there puts the caret before.
-    int offsetAtPoint(const QPoint& point) const override {
+    int own_offset_at(const QPoint& point) const override {
         return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
     }
 protected:

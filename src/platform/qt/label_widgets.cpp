@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/look.h"
 
@@ -80,6 +83,84 @@ private:
     }
     PreparedCaption caption_;
     bool one_line_ = false;
+};
+
+// A label's plain caption laid out as QLabel draws it (QPainter::drawText in
+// its contents, less its margin and a frame's indent): broken into lines at
+// its width when it wraps, the lines one under another from the top, each
+// aligned on its own. A caption on one line is drawn at the same places.
+class CaptionLines {
+public:
+    explicit CaptionLines(const QLabel& label) : layout_(drawn_text(label), label.font()) {
+        room_ = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+        align_ = QStyle::visualAlignment(Qt::LeftToRight, label.alignment());
+        const int indent = label.indent() < 0 && label.frameWidth() > 0
+                               ? label.fontMetrics().horizontalAdvance(u'x') / 2 - label.margin()
+                               : label.indent();
+        if (indent > 0) {
+            if (align_ & Qt::AlignLeft) room_.setLeft(room_.left() + indent);
+            else if (align_ & Qt::AlignRight) room_.setRight(room_.right() - indent);
+            else if (align_ & Qt::AlignTop) room_.setTop(room_.top() + indent);
+            else if (align_ & Qt::AlignBottom) room_.setBottom(room_.bottom() - indent);
+        }
+        QTextOption option = layout_.textOption();
+        option.setTextDirection(Qt::LeftToRight);
+        layout_.setTextOption(option);
+        const qreal width = label.wordWrap() ? std::max(0, room_.width()) : qreal(0x01000000);
+        const qreal leading = QFontMetricsF(label.font()).leading();
+        qreal height = -leading;
+        layout_.beginLayout();
+        for (QTextLine l = layout_.createLine(); l.isValid(); l = layout_.createLine()) {
+            l.setLineWidth(width);
+            height = std::ceil(height + leading);
+            l.setPosition(QPointF(0, height));
+            height += l.ascent() + l.descent();
+            if (height >= room_.height()) break;  // what follows is not drawn
+        }
+        layout_.endLayout();
+        top_ = align_ & Qt::AlignBottom    ? room_.height() - height
+               : align_ & Qt::AlignVCenter ? (room_.height() - height) / 2
+                                           : 0;
+    }
+    // In the label; nothing for a character not drawn.
+    QRect character(int at) const {
+        const QTextLine l = layout_.lineForTextPosition(at);
+        if (!l.isValid()) return {};
+        const qreal x = l.cursorToX(at);
+        const qreal next = at < l.textStart() + l.textLength() ? l.cursorToX(at + 1) : x + 1;
+        const QPoint corner = QPointF(room_.left() + left_of(l) + std::min(x, next), room_.top() + top_ + l.y()).toPoint();
+        return {corner, QSize(std::max(1, qRound(std::abs(next - x))), qRound(l.ascent() + l.descent()))};
+    }
+    // The position nearest a point of the label, on the line drawn there or the nearest one.
+    int position_at(QPoint p) const {
+        const int lines = layout_.lineCount();
+        if (lines == 0) return 0;
+        int n = 0;
+        while (n + 1 < lines && room_.top() + top_ + layout_.lineAt(n + 1).y() <= p.y()) ++n;
+        const QTextLine l = layout_.lineAt(n);
+        return l.xToCursor(p.x() - room_.left() - left_of(l));
+    }
+
+private:
+    // As drawText takes it: a line break breaks the line, a return is a blank.
+    static QString drawn_text(const QLabel& label) {
+        QString t = label.text();
+        if (Qt::mightBeRichText(t)) return {};
+        for (QChar& c : t) {
+            if (c == u'\r') c = u' ';
+            else if (c == u'\n') c = QChar::LineSeparator;
+        }
+        return t;
+    }
+    qreal left_of(const QTextLine& l) const {
+        if (align_ & Qt::AlignRight) return room_.width() - l.horizontalAdvance();
+        if (align_ & Qt::AlignHCenter) return (room_.width() - l.horizontalAdvance()) / 2;
+        return 0;
+    }
+    QTextLayout layout_;
+    QRect room_;
+    Qt::Alignment align_;
+    qreal top_ = 0;
 };
 
 // ---- keys ----
@@ -261,5 +342,9 @@ ControlWidget* make_picture_widget(PictureBox& c, QWidget* parent, const Picture
     return new PictureWidget(c, parent, pictures);
 }
 ControlWidget* make_line_widget(LineShape& c, QWidget* parent) { return new LineWidget(c, parent); }
+
+QRect shown_caption_character(const QLabel& label, int at) { return CaptionLines(label).character(at); }
+
+int caption_position_at(const QLabel& label, QPoint at) { return CaptionLines(label).position_at(at); }
 
 }  // namespace platform::qt

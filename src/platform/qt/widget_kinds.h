@@ -6,6 +6,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/widgets.h"
 
+class QLabel;
 class QLineEdit;
 class QTextEdit;
 
@@ -45,8 +46,16 @@ struct ShownLine {
     int start, end;
 };
 ShownLine shown_line_round(const QTextEdit& rich, int at);
+// Where a character of a line edit's text shows in it, after its alignment
+// and its scroll, at a cost that does not grow with the text; nothing
+// outside the text.
+QRect shown_line_character(QLineEdit& e, int at);
 // Where a character of a rich-text box's text shows in its text area.
 QRect shown_character(const QTextEdit& rich, int at);
+// Where a character of a label's plain caption (its text()) shows in the
+// label, nothing where it is not drawn; and the position nearest a point.
+QRect shown_caption_character(const QLabel& label, int at);
+int caption_position_at(const QLabel& label, QPoint at);
 
 // The width a line edit's text has without scrolling: the field less the
 // edit's own margin of two pixels a side, and the caret.

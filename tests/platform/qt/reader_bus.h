@@ -7,9 +7,16 @@
 
 #include <QAccessible>
 #include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/forms.h"
@@ -39,6 +46,61 @@ int count_of(QAccessible::Event type, const QObject* from);
 
 // As a desktop does when a screen reader runs; true once Qt reports.
 bool switch_accessibility_on();
+
+// Ends the test program, naming the query, when a query runs past its bound:
+// one that would hang, or take minutes, fails instead of stopping the tests.
+class Bound {
+    using Clock = std::chrono::steady_clock;
+
+public:
+    explicit Bound(std::chrono::milliseconds limit) : limit_(limit), watcher_([this] { watch(); }) {}
+    ~Bound() {
+        {
+            const std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        watcher_.join();
+    }
+    template <class F>
+    auto run(const std::string& what, F&& query) {
+        {
+            const std::lock_guard lock(m_);
+            what_ = what;
+            due_ = Clock::now() + limit_;
+        }
+        cv_.notify_one();
+        auto result = query();
+        const std::lock_guard lock(m_);
+        due_.reset();
+        return result;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(m_);
+        while (!stop_) {
+            if (!due_) {
+                cv_.wait(lock);
+                continue;
+            }
+            if (Clock::now() >= *due_) {
+                std::fprintf(stderr, "FAIL: %s did not answer within %lld ms\n", what_.c_str(),
+                             static_cast<long long>(limit_.count()));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            cv_.wait_until(lock, *due_);
+        }
+    }
+    const std::chrono::milliseconds limit_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::optional<Clock::time_point> due_;
+    std::string what_;
+    bool stop_ = false;
+    std::thread watcher_;
+};
 
 // The program's windows, each shown and active when opened.
 struct OnTheBus : ::testing::Test {

@@ -9,16 +9,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <mutex>
-#include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "graphs_units/jednostki.h"
 #include "reader_bus.h"
@@ -27,67 +20,13 @@
 namespace {
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
-
-// Ends the test program, naming the query, when a query runs past its bound.
-class Bound {
-public:
-    explicit Bound(std::chrono::milliseconds limit) : limit_(limit), watcher_([this] { watch(); }) {}
-    ~Bound() {
-        {
-            const std::lock_guard lock(m_);
-            stop_ = true;
-        }
-        cv_.notify_one();
-        watcher_.join();
-    }
-    template <class F>
-    auto run(const std::string& what, F&& query) {
-        {
-            const std::lock_guard lock(m_);
-            what_ = what;
-            due_ = Clock::now() + limit_;
-        }
-        cv_.notify_one();
-        auto result = query();
-        const std::lock_guard lock(m_);
-        due_.reset();
-        return result;
-    }
-
-private:
-    void watch() {
-        std::unique_lock lock(m_);
-        while (!stop_) {
-            if (!due_) {
-                cv_.wait(lock);
-                continue;
-            }
-            if (Clock::now() >= *due_) {
-                std::fprintf(stderr, "FAIL: %s did not answer within %lld ms\n", what_.c_str(),
-                             static_cast<long long>(limit_.count()));
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-            cv_.wait_until(lock, *due_);
-        }
-    }
-    const std::chrono::milliseconds limit_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::optional<Clock::time_point> due_;
-    std::string what_;
-    bool stop_ = false;
-    std::thread watcher_;
-};
-
 struct Answer {
     QString text;
     int start, end;
 };
 
 struct ReaderAsks : reader_bus::OnTheBus {
-    Bound bound{std::chrono::milliseconds(1000)};
+    reader_bus::Bound bound{std::chrono::milliseconds(1000)};
 
     Answer ask(QAccessibleTextInterface& t, const std::string& what, int offset, QAccessible::TextBoundaryType type,
                int around) {
