@@ -329,7 +329,7 @@ TEST_F(Magazyn, EachEditOfTheCategoryListAfterAnArrowChoiceRunsThatCategorysStep
     EXPECT_EQ(app.handler_errors(), 0);
 }
 
-TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
+TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndAPickKeepsTheKeysInTheMarkedBox) {
     wzory& w = e();
     KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
     KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
@@ -340,10 +340,10 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(elementy(w.wzory2), "a|b");
     drive.click(w.kasujc);
     drive.click(w.Text2);
-    drive.pick(w.wzory2, 1);   // a pick in the item list does nothing here
-    EXPECT_EQ(wzor(), "");
+    drive.pick(w.wzory2, 1);   // the body goes to the end of the body box
+    EXPECT_EQ(wzor(), "2");
     EXPECT_EQ(nazwa(), "");
-    EXPECT_EQ(w.focused(), &w.Text2);
+    EXPECT_EQ(w.focused(), &w.Text2) << "the keys stay with the name being written";
     EXPECT_EQ(w.wzory3.ListCount(), 0);
     // "inne" without its files: typing at the category list leaves the item list enabled
     // and empty, and the typed letters also reach the marked name box.
@@ -353,6 +353,24 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(w.wzory2.ListCount(), 0);
     EXPECT_TRUE(w.wzory2.Enabled());
     EXPECT_EQ(nazwa(), "inne");
+}
+
+// A step that lists thousands of formulas fills each list in one change, which a view
+// follows in one pass, not one change per formula.
+TEST_F(Magazyn, AStepFillsEachListInOneChange) {
+    wzory& w = e();
+    std::string nazwy, tresci;
+    for (int i = 0; i < 3000; ++i) {
+        nazwy += "wzor " + std::to_string(i) + "\r\n";
+        tresci += "a*" + std::to_string(i) + "\r\n";
+    }
+    KatalogRoboczy::zapisz("nazwy.txt", nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", tresci);
+    const auto przed = w.revision();
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 3000);
+    EXPECT_EQ(s(w.wzor.List(2999)), "a*2999");
+    EXPECT_LT(w.revision() - przed, 30u) << "changes the window went through";
 }
 
 }  // namespace
