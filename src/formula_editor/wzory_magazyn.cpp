@@ -43,6 +43,7 @@ void wzory::Command3_Click() {
 void wzory::oblicz_Click() { Command3.set_Value(true); }
 void wzory::zapisz_Click() { Command3.set_Value(true); }
 
+// The user asks for the files to be read again: they are, changed or not.
 void wzory::odswiez_Click() { katalog.pokaz_krok(formulas::krok_kategorii_edytora(v.katalog, kategoria_wlasnych)); }
 
 void wzory::wyczysc_Click() {
@@ -60,10 +61,11 @@ void wzory::pokaz_wynik_zapisu(bool udany) {
 }
 
 // Every edit of the category list's text runs the step of the category chosen; the text
-// itself plays no part. Before any choice an edit does nothing.
+// itself plays no part. Before any choice an edit does nothing. Each character typed is an
+// edit, so what the lists show already, from files unchanged since, is not read again.
 void wzory::wzory1_Change() {
     const formulas::KrokKategorii krok = formulas::krok_kategorii_edytora(v.katalog, v.kategoria);
-    if (krok.dziala) katalog.pokaz_krok(krok);
+    if (krok.dziala) katalog.pokaz_krok(krok, KatalogOkna::Odczyt::gdy_zmienione);
 }
 
 // A category picked is only remembered for the list's next edit. A figure picked fills

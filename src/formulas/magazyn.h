@@ -4,6 +4,7 @@
 // or neither, also against another copy of the program and across a crash (see
 // zmiana_pary.h). No exception leaves these functions.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 struct WczytanaPara {
     std::vector<std::u16string> nazwy;
     std::optional<std::vector<std::u16string>> tresci;
+    // Both files as they were read, when both were read whole and the filesystem tells
+    // that: while they stand so, a new reading would list the same.
+    std::optional<std::array<Znacznik, 2>> znaczniki;
 };
 WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 

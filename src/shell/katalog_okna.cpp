@@ -70,19 +70,39 @@ formulas::SystemPlikow& pliki_robocze() {
 
 // ---- the lists ----
 
-void KatalogOkna::pokaz_krok(const formulas::KrokKategorii& krok) {
+bool KatalogOkna::pokazuje_juz(const formulas::KrokKategorii& krok) {
+    const Pokazany& p = pokazany_;
+    if (!p.jest || p.pliki != krok.pliki || p.wzory2 != krok.wzory2 ||
+        p.rewizja_wzory2 != k_.wzory2.item_list_state().revision())
+        return false;
+    if (!krok.pliki) return true;
+    const auto nazwy = pliki_->znacznik(krok.pliki->nazwy), tresci = pliki_->znacznik(krok.pliki->tresci);
+    return nazwy && tresci && *nazwy == p.znaczniki[0] && *tresci == p.znaczniki[1];
+}
+
+void KatalogOkna::pokaz_krok(const formulas::KrokKategorii& krok, Odczyt odczyt) {
     using formulas::Wzory3;
-    wypelnij(k_.wzory2, kopie(krok.wzory2));
+    const bool juz = odczyt == Odczyt::gdy_zmienione && pokazuje_juz(krok);
+    if (!juz) {
+        pokazany_.jest = false;
+        wypelnij(k_.wzory2, kopie(krok.wzory2));
+    }
     k_.wzory2.set_Enabled(krok.wzory2_wlaczona);
     if (krok.wzory3 == Wzory3::oproznij_i_wylacz) k_.wzory3.Clear();
     if (krok.wzory3 != Wzory3::bez_zmian) k_.wzory3.set_Enabled(false);
     k_.wzory2.set_Text(zacheta);
     k_.wzory3.set_Text(zacheta);
-    if (!krok.pliki) return;
-    formulas::WczytanaPara para = formulas::wczytaj_pare(*pliki_, *krok.pliki);
-    k_.wzory2.AddItems(std::move(para.nazwy));
-    if (!para.tresci) return;   // the names broke off: the bodies of the last reading stay
-    wypelnij(k_.wzor, std::move(*para.tresci));
+    if (juz) return;
+    std::array<formulas::Znacznik, 2> znaczniki{};
+    if (krok.pliki) {
+        formulas::WczytanaPara para = formulas::wczytaj_pare(*pliki_, *krok.pliki);
+        k_.wzory2.AddItems(std::move(para.nazwy));
+        if (!para.tresci) return;   // the names broke off: the bodies of the last reading stay
+        wypelnij(k_.wzor, std::move(*para.tresci));
+        if (!para.znaczniki) return;   // not known as read whole: read again next time
+        znaczniki = *para.znaczniki;
+    }
+    pokazany_ = {true, krok.wzory2, krok.pliki, znaczniki, k_.wzory2.item_list_state().revision()};
 }
 
 void KatalogOkna::wybierz_pozycje(int pozycja) {

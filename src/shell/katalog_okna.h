@@ -4,6 +4,7 @@
 // The main window and the formula editor each configure one; what a choice means is
 // decided in formulas/ and is the same in both.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,11 @@ public:
     KatalogOkna(Kontrolki kontrolki, PanelZmiennych& panel, formulas::StanKatalogu& stan)
         : k_(kontrolki), panel_(panel), stan_(stan) {}
 
-    // A category step into the lists.
-    void pokaz_krok(const formulas::KrokKategorii& krok);
+    enum class Odczyt { zawsze, gdy_zmienione };
+    // A category step into the lists. With `gdy_zmienione`, a step the lists show already,
+    // with its files as they were read for it, lists nothing again; the rest of the step
+    // (enabling, the quantity list, the placeholders) is done as always.
+    void pokaz_krok(const formulas::KrokKategorii& krok, Odczyt odczyt = Odczyt::zawsze);
     // A choice in the item list: a figure fills the quantity list, a formula goes into the
     // box; and a choice in the quantity list.
     void wybierz_pozycje(int pozycja);
@@ -73,10 +77,22 @@ public:
 private:
     void wstaw_wzor(const formulas::Wzor& wzor);
     void dopisz(std::u16string_view tresc);
+    bool pokazuje_juz(const formulas::KrokKategorii& krok);
+
     Kontrolki k_;
     PanelZmiennych& panel_;
     formulas::StanKatalogu& stan_;
     formulas::SystemPlikow* pliki_ = &pliki_robocze();
+    // The last step the lists were filled by, with its files as they were read, and the
+    // item list's revision it left: a list changed since (a window loaded anew, which
+    // empties every list) no longer shows it.
+    struct Pokazany {
+        bool jest = false;
+        std::vector<std::u16string_view> wzory2;
+        const formulas::ParaPlikow* pliki = nullptr;
+        std::array<formulas::Znacznik, 2> znaczniki{};
+        std::uint64_t rewizja_wzory2 = 0;
+    } pokazany_;
 };
 
 }  // namespace numerion
