@@ -42,7 +42,8 @@ Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 // held. Bodies that stand but cannot be read completely read so too, and so does a pair whose
 // interrupted change could be neither finished nor undone, as it may be half changed. A
 // missing bodies file gives no bodies. When either file is larger than najwiekszy_plik, or
-// memory runs out, both lists are empty.
+// memory runs out, both lists are empty. A reading is in part also when a file ends before
+// the size it had when it was opened (cut short by another program while it was read).
 struct WczytanaPara {
     std::vector<std::u16string> nazwy;
     std::optional<std::vector<std::u16string>> tresci;

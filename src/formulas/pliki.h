@@ -33,7 +33,8 @@ struct Znacznik {
 
 struct Odczyt {
     std::string bajty;
-    bool kompletny = false;  // false: not a readable regular file, or a read failed part way
+    bool kompletny = false;  // false: not a readable regular file, or a read failed or ended
+                             // before the size the file had when it was opened
     bool za_duzy = false;    // larger than najwiekszy(): nothing was read
     bool brak = false;       // nothing stands at the path: no call failed
     std::optional<Znacznik> znacznik;   // the file read, as it was opened, where known

@@ -115,7 +115,8 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
         odczyt.za_duzy = true;
         return odczyt;
     }
-    odczyt.bajty.reserve(std::size_t(st.st_size));
+    const std::size_t rozmiar = std::size_t(st.st_size);
+    odczyt.bajty.reserve(rozmiar);
     char bufor[8192];
     for (;;) {
         ssize_t n = sys_->read(fd.get(), bufor, sizeof bufor);
@@ -129,6 +130,8 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
         }
         odczyt.bajty.append(bufor, std::size_t(n));
     }
+    // It ended before the size it had when opened: cut short meanwhile, and read in part.
+    if (odczyt.bajty.size() < rozmiar) return odczyt;
     odczyt.kompletny = true;
     odczyt.znacznik = znacznik_z(st);
     return odczyt;

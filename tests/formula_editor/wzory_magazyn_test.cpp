@@ -9,6 +9,7 @@
 #include "edytor.h"
 #include "formulas/pliki.h"
 #include "formulas/zmiana_pary.h"
+#include "support/odczyt_uciety.h"
 
 namespace numerion::test {
 namespace {
@@ -461,6 +462,46 @@ TEST_F(Magazyn, AStepFillsEachListInOneChange) {
     EXPECT_EQ(w.wzory2.ListCount(), 3000);
     EXPECT_EQ(s(w.wzor.List(2999)), "a*2999");
     EXPECT_LT(w.revision() - przed, 30u) << "changes the window went through";
+}
+
+// A file that ends while it is read, before the size it had when it was opened (cut short
+// in place by another program), is read in part: no name is listed, none cut, and the
+// bodies of the last whole reading stay behind the empty list.
+TEST_F(Magazyn, AFileThatEndsBeforeItsSizeListsNoNames) {
+    wzory& w = e();
+    std::string nazwy, tresci;
+    for (int i = 0; i < 3000; ++i) {
+        nazwy += "N1_" + std::to_string(i) + "\r\n";
+        tresci += "1*1000+" + std::to_string(i) + "\r\n";
+    }
+    KatalogRoboczy::zapisz("nazwy.txt", nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", tresci);
+    drive.click(w.odswiez);
+    ASSERT_EQ(w.wzory2.ListCount(), 3000);
+    struct Uciecie {
+        const char* plik;
+        std::size_t po;   // bytes read before it ends
+    };
+    const Uciecie uciecia[] = {{"nazwy.txt", 0},     {"nazwy.txt", 10000}, {"nazwy.txt", nazwy.size() - 1},
+                               {"wzory.txt", 0},     {"wzory.txt", 12345}, {"wzory.txt", tresci.size() - 2}};
+    for (const Uciecie& u : uciecia) {
+        SCOPED_TRACE(std::string(u.plik) + " after " + std::to_string(u.po));
+        OdczytUciety wywolania(u.plik, u.po);
+        formulas::PlikiPosix pliki{wywolania};
+        w.katalog.czytaj_z(pliki);
+        for (int kategoria : {1, 4}) {   // "geometria" between, so "własne wzory" reads anew
+            drive.pick(w.wzory1, kategoria);   // then an edit runs its step
+            ASSERT_TRUE(tab_do(w.wzory1));
+            nacisnij(w, platform::key_backspace, u'\b');
+        }
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_EQ(w.wzory2.ListCount(), 0);
+        EXPECT_TRUE(w.wzory2.Enabled());
+        EXPECT_EQ(w.wzor.ListCount(), 3000) << "the bodies of the last whole reading";
+        w.katalog.czytaj_z(pliki_robocze());
+    }
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 3000);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "formulas/katalog_magazynu.h"
 #include "formulas/zmiana_pary.h"
+#include "support/odczyt_uciety.h"
 #include "support/u16.h"
 
 namespace numerion::formulas {
@@ -213,6 +214,43 @@ TEST_F(WywolaniaPosixMagazyn, ANamesFileReadInPartShowsNoNames) {
         EXPECT_EQ(bajty(nazwy), n);
         EXPECT_EQ(bajty(tresci), t);
     }
+}
+
+// A file that ends before the size it had when it was opened, cut short in place by
+// another program while it is read (a read returning 0 early), is read in part, wherever
+// it ends: inside a line, at a line's end, or before its first byte. The pair shows no
+// names and no bodies, and a list read alone says it is not complete.
+TEST_F(WywolaniaPosixMagazyn, AFileThatEndsBeforeItsSizeIsReadInPart) {
+    std::string n, t;
+    for (int i = 0; i < 3000; ++i) {
+        n += "N1_" + std::to_string(i) + "\r\n";
+        t += "1*1000+" + std::to_string(i) + "\r\n";
+    }
+    zapisz(nazwy, n);
+    zapisz(tresci, t);
+    const std::size_t koniec_linii = n.find("\r\n", 9000) + 2;
+    const struct {
+        std::string plik;
+        std::size_t po;
+    } uciecia[] = {{"nazwy.txt", 0}, {"nazwy.txt", 9000}, {"nazwy.txt", koniec_linii}, {"nazwy.txt", n.size() - 1},
+                   {"wzory.txt", 0}, {"wzory.txt", 20000}, {"wzory.txt", t.size() - 1}};
+    for (const auto& u : uciecia) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
+        test::OdczytUciety wywolania(u.plik, u.po);
+        PlikiPosix uciete{wywolania};
+        const WczytanaPara wczytana = wczytaj_pare(uciete, para);
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_TRUE(wczytana.nazwy.empty());
+        EXPECT_FALSE(wczytana.tresci);
+        const Lista lista = wczytaj_liste(uciete, u.plik == "nazwy.txt" ? nazwy : tresci);
+        EXPECT_FALSE(lista.kompletna);
+        EXPECT_EQ(bajty(nazwy), n);
+        EXPECT_EQ(bajty(tresci), t);
+    }
+    const WczytanaPara cala = wczytaj_pare(pliki, para);
+    EXPECT_EQ(cala.nazwy.size(), 3000u);
+    ASSERT_TRUE(cala.tresci);
+    EXPECT_EQ(cala.tresci->size(), 3000u);
 }
 
 // Both markers standing, or one that is not a regular file, cannot say whether the change

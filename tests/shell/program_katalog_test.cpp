@@ -9,6 +9,7 @@
 #include "tool_windows/okno_narzedzia.h"
 #include "aplikacja.h"
 #include "support/katalog_roboczy.h"
+#include "support/odczyt_uciety.h"
 
 namespace numerion::test {
 namespace {
@@ -307,6 +308,42 @@ TEST_F(KatalogWOknie, EveryOwnFormulaCanBePickedHoweverManyThereAre) {
     EXPECT_EQ(glowne().wzory2.ListCount(), 120);
     pozycja(119);
     EXPECT_EQ(dzialanie(), "119+");
+}
+
+// A file that ends while it is read, before the size it had when it was opened (cut short
+// in place by another program), lists no names, none cut; the bodies of the last whole
+// reading stay. Then a whole reading lists every one.
+TEST_F(KatalogWOknie, AnOwnFormulaFileThatEndsBeforeItsSizeListsNoNames) {
+    std::string nazwy, tresci;
+    for (int i = 0; i < 3000; ++i) {
+        nazwy += "N1_" + std::to_string(i) + "\r\n";
+        tresci += "1*1000+" + std::to_string(i) + "\r\n";
+    }
+    plik("nazwy.txt", nazwy);
+    plik("wzory.txt", tresci);
+    kategoria(wlasne);
+    ASSERT_EQ(glowne().wzory2.ListCount(), 3000);
+    struct Uciecie {
+        const char* plik;
+        std::size_t po;   // bytes read before it ends
+    };
+    const Uciecie uciecia[] = {{"nazwy.txt", 0}, {"nazwy.txt", 8203}, {"nazwy.txt", nazwy.size() - 1},
+                               {"wzory.txt", 0}, {"wzory.txt", 16384}, {"wzory.txt", tresci.size() - 2}};
+    for (const Uciecie& u : uciecia) {
+        SCOPED_TRACE(std::string(u.plik) + " after " + std::to_string(u.po));
+        OdczytUciety wywolania(u.plik, u.po);
+        formulas::PlikiPosix pliki{wywolania};
+        glowne().katalog.czytaj_z(pliki);
+        kategoria(wlasne);
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_EQ(glowne().wzory2.ListCount(), 0);
+        EXPECT_TRUE(glowne().wzory2.Enabled());
+        EXPECT_EQ(glowne().wzor.ListCount(), 3000) << "the bodies of the last whole reading";
+        glowne().katalog.czytaj_z(pliki_robocze());
+    }
+    kategoria(wlasne);
+    EXPECT_EQ(glowne().wzory2.ListCount(), 3000);
+    EXPECT_EQ(s(glowne().wzory2.List(2999)), "N1_2999");
 }
 
 // ---- the labels' tooltips ----
