@@ -358,6 +358,24 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndAPickKeepsTheKeysInTheM
     EXPECT_EQ(nazwa(), "inne");
 }
 
+// Before any category is chosen, edits of the category list's text change no list: the
+// own formulas a refresh listed stay listed and enabled.
+TEST_F(Magazyn, BeforeAnyCategoryIsChosenAnEditOfTheCategoryListChangesNoList) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
+    drive.click(w.odswiez);
+    ASSERT_TRUE(tab_do(w.wzory1));
+    nacisnij(w, platform::key_backspace, u'\b');
+    w.user_key_down(w.focused(), platform::key_delete, 0);
+    w.user_paste(w.focused(), u"p");
+    EXPECT_EQ(s(w.wzory1.Text()), "p");
+    EXPECT_EQ(w.wzory1.ListIndex(), -1);
+    EXPECT_EQ(elementy(w.wzory2), "a|b");
+    EXPECT_TRUE(w.wzory2.Enabled());
+    EXPECT_EQ(elementy(w.wzor), "1|2");
+}
+
 // The system calls, counting how often each own-formula file is opened.
 class LiczoneOtwarcia : public formulas::WywolaniaPosix {
 public:
