@@ -113,21 +113,9 @@ TEST_F(Katalog, FormulasBroughtInBuildAnOwnFormulaThatEvaluatesAsTheirNamesSay) 
     w_dol(w.wzory3, 1);        // objętość
     EXPECT_EQ(wzor(), "1/COS(x)*PI*r^2*h");
     EXPECT_EQ(wiersze(w.qaz, 2), "r= h=");
-    drive.click(w.Text2);
-    drive.type(w.Text2, u"walec");
-    drive.click(w.zapisz);
-    drive.click(w.powrot);
-
-    program& p = glowne();
-    drive.pick(p.wzory1, 4);   // "własne wzory"
-    drive.pick(p.wzory2, 0);
-    EXPECT_EQ(wiersze(p.qaz, 3), "x= r= h=");
-    const char16_t* wartosci[] = {u"60", u"1", u"3"};
-    for (int k = 1; k <= 3; ++k) {
-        drive.click(p.wsx[k]);
-        drive.type(p.wsx[k], wartosci[k - 1]);
-    }
-    drive.click(p.oblicz);
+    zapisz_i_wybierz_w_glownym(u"walec");
+    EXPECT_EQ(wiersze(glowne().qaz, 3), "x= r= h=");
+    oblicz_z_wartosciami({u"60", u"1", u"3"});
     EXPECT_EQ(wynik(), "18,8495559215");   // 6π = 18.84955592153876, to the ten places shown
     EXPECT_EQ(komunikat(), "");
 }

@@ -468,17 +468,13 @@ TEST_F(Magazyn, AnEditWithTheCategoryAndItsFilesUnchangedReadsThemNotAgain) {
 // follows in one pass, not one change per formula.
 TEST_F(Magazyn, AStepFillsEachListInOneChange) {
     wzory& w = e();
-    std::string nazwy, tresci;
-    for (int i = 0; i < 3000; ++i) {
-        nazwy += "wzor " + std::to_string(i) + "\r\n";
-        tresci += "a*" + std::to_string(i) + "\r\n";
-    }
-    KatalogRoboczy::zapisz("nazwy.txt", nazwy);
-    KatalogRoboczy::zapisz("wzory.txt", tresci);
+    const ParaLinii para = para_linii(3000);
+    KatalogRoboczy::zapisz("nazwy.txt", para.nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", para.tresci);
     const auto przed = w.revision();
     drive.click(w.odswiez);
     EXPECT_EQ(w.wzory2.ListCount(), 3000);
-    EXPECT_EQ(s(w.wzor.List(2999)), "a*2999");
+    EXPECT_EQ(s(w.wzor.List(2999)), "1*1000+2999");
     EXPECT_LT(w.revision() - przed, 30u) << "changes the window went through";
 }
 
@@ -487,23 +483,13 @@ TEST_F(Magazyn, AStepFillsEachListInOneChange) {
 // bodies of the last whole reading stay behind the empty list.
 TEST_F(Magazyn, AFileThatEndsBeforeItsSizeListsNoNames) {
     wzory& w = e();
-    std::string nazwy, tresci;
-    for (int i = 0; i < 3000; ++i) {
-        nazwy += "N1_" + std::to_string(i) + "\r\n";
-        tresci += "1*1000+" + std::to_string(i) + "\r\n";
-    }
-    KatalogRoboczy::zapisz("nazwy.txt", nazwy);
-    KatalogRoboczy::zapisz("wzory.txt", tresci);
+    const ParaLinii para = para_linii(3000);
+    KatalogRoboczy::zapisz("nazwy.txt", para.nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", para.tresci);
     drive.click(w.odswiez);
     ASSERT_EQ(w.wzory2.ListCount(), 3000);
-    struct Uciecie {
-        const char* plik;
-        std::size_t po;   // bytes read before it ends
-    };
-    const Uciecie uciecia[] = {{"nazwy.txt", 0},     {"nazwy.txt", 10000}, {"nazwy.txt", nazwy.size() - 1},
-                               {"wzory.txt", 0},     {"wzory.txt", 12345}, {"wzory.txt", tresci.size() - 2}};
-    for (const Uciecie& u : uciecia) {
-        SCOPED_TRACE(std::string(u.plik) + " after " + std::to_string(u.po));
+    for (const Uciecie& u : uciecia(para)) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
         OdczytUciety wywolania(u.plik, u.po);
         formulas::PlikiPosix pliki{wywolania};
         w.katalog.czytaj_z(pliki);

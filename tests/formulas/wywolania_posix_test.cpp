@@ -221,20 +221,10 @@ TEST_F(WywolaniaPosixMagazyn, ANamesFileReadInPartShowsNoNames) {
 // it ends: inside a line, at a line's end, or before its first byte. The pair shows no
 // names and no bodies, and a list read alone says it is not complete.
 TEST_F(WywolaniaPosixMagazyn, AFileThatEndsBeforeItsSizeIsReadInPart) {
-    std::string n, t;
-    for (int i = 0; i < 3000; ++i) {
-        n += "N1_" + std::to_string(i) + "\r\n";
-        t += "1*1000+" + std::to_string(i) + "\r\n";
-    }
-    zapisz(nazwy, n);
-    zapisz(tresci, t);
-    const std::size_t koniec_linii = n.find("\r\n", 9000) + 2;
-    const struct {
-        std::string plik;
-        std::size_t po;
-    } uciecia[] = {{"nazwy.txt", 0}, {"nazwy.txt", 9000}, {"nazwy.txt", koniec_linii}, {"nazwy.txt", n.size() - 1},
-                   {"wzory.txt", 0}, {"wzory.txt", 20000}, {"wzory.txt", t.size() - 1}};
-    for (const auto& u : uciecia) {
+    const test::ParaLinii trzy_tysiace = test::para_linii(3000);
+    zapisz(nazwy, trzy_tysiace.nazwy);
+    zapisz(tresci, trzy_tysiace.tresci);
+    for (const test::Uciecie& u : test::uciecia(trzy_tysiace)) {
         SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
         test::OdczytUciety wywolania(u.plik, u.po);
         PlikiPosix uciete{wywolania};
@@ -244,8 +234,8 @@ TEST_F(WywolaniaPosixMagazyn, AFileThatEndsBeforeItsSizeIsReadInPart) {
         EXPECT_FALSE(wczytana.tresci);
         const Lista lista = wczytaj_liste(uciete, u.plik == "nazwy.txt" ? nazwy : tresci);
         EXPECT_FALSE(lista.kompletna);
-        EXPECT_EQ(bajty(nazwy), n);
-        EXPECT_EQ(bajty(tresci), t);
+        EXPECT_EQ(bajty(nazwy), trzy_tysiace.nazwy);
+        EXPECT_EQ(bajty(tresci), trzy_tysiace.tresci);
     }
     const WczytanaPara cala = wczytaj_pare(pliki, para);
     EXPECT_EQ(cala.nazwy.size(), 3000u);

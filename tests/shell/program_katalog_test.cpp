@@ -314,23 +314,13 @@ TEST_F(KatalogWOknie, EveryOwnFormulaCanBePickedHoweverManyThereAre) {
 // in place by another program), lists no names, none cut; the bodies of the last whole
 // reading stay. Then a whole reading lists every one.
 TEST_F(KatalogWOknie, AnOwnFormulaFileThatEndsBeforeItsSizeListsNoNames) {
-    std::string nazwy, tresci;
-    for (int i = 0; i < 3000; ++i) {
-        nazwy += "N1_" + std::to_string(i) + "\r\n";
-        tresci += "1*1000+" + std::to_string(i) + "\r\n";
-    }
-    plik("nazwy.txt", nazwy);
-    plik("wzory.txt", tresci);
+    const ParaLinii para = para_linii(3000);
+    plik("nazwy.txt", para.nazwy);
+    plik("wzory.txt", para.tresci);
     kategoria(wlasne);
     ASSERT_EQ(glowne().wzory2.ListCount(), 3000);
-    struct Uciecie {
-        const char* plik;
-        std::size_t po;   // bytes read before it ends
-    };
-    const Uciecie uciecia[] = {{"nazwy.txt", 0}, {"nazwy.txt", 8203}, {"nazwy.txt", nazwy.size() - 1},
-                               {"wzory.txt", 0}, {"wzory.txt", 16384}, {"wzory.txt", tresci.size() - 2}};
-    for (const Uciecie& u : uciecia) {
-        SCOPED_TRACE(std::string(u.plik) + " after " + std::to_string(u.po));
+    for (const Uciecie& u : uciecia(para)) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
         OdczytUciety wywolania(u.plik, u.po);
         formulas::PlikiPosix pliki{wywolania};
         glowne().katalog.czytaj_z(pliki);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "formulas/pliki.h"
 #include "formulas/zmiana_pary.h"
@@ -44,5 +45,37 @@ private:
     std::size_t po_;
     std::map<int, std::size_t> przeczytane_;   // open descriptors of the file: bytes read
 };
+
+// An own-formula pair of n lines, the names "N1_k" and the bodies "1*1000+k", each line
+// ended by CR LF: long enough to be read in several calls.
+struct ParaLinii {
+    std::string nazwy, tresci;
+};
+inline ParaLinii para_linii(int n) {
+    ParaLinii para;
+    for (int k = 0; k < n; ++k) {
+        para.nazwy += "N1_" + std::to_string(k) + "\r\n";
+        para.tresci += "1*1000+" + std::to_string(k) + "\r\n";
+    }
+    return para;
+}
+
+// Where the tests end a reading of the pair: each file before its first byte, inside a
+// line, at a line's end, and before its last byte.
+struct Uciecie {
+    std::string plik;
+    std::size_t po;   // bytes read before it ends
+};
+inline std::vector<Uciecie> uciecia(const ParaLinii& para) {
+    std::vector<Uciecie> wynik;
+    for (const auto& [plik, bajty] : {std::pair{"nazwy.txt", &para.nazwy}, std::pair{"wzory.txt", &para.tresci}}) {
+        const std::size_t srodek = bajty->size() / 2;
+        wynik.push_back({plik, 0});
+        wynik.push_back({plik, bajty->find('\r', srodek) - 1});
+        wynik.push_back({plik, bajty->find("\r\n", srodek) + 2});
+        wynik.push_back({plik, bajty->size() - 1});
+    }
+    return wynik;
+}
 
 }  // namespace numerion::test
