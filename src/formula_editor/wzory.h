@@ -3,8 +3,10 @@
 #include <array>
 
 #include "formula_editor/wzory_design.h"
+#include "formulas/wybor.h"
 #include "platform/forms.h"
 #include "shell/dwa_pola.h"
+#include "shell/katalog_okna.h"
 
 namespace numerion {
 
@@ -16,6 +18,11 @@ struct wzory_vars {
     // The category last chosen in wzory1 (-1: none yet). An edit of the list's text
     // un-chooses its item, yet the edit runs the step of the category chosen before it.
     int kategoria = -1;
+    // What the item list holds, and the figure chosen last: a pick brings a formula in
+    // as the main window's does, into the body box and the rows below.
+    formulas::StanKatalogu katalog;
+    int licznik_zmiennych = 0;
+    std::array<int, 26> litera_uzyta{};
 };
 
 class wzory : public platform::RoundWindow {
@@ -96,6 +103,10 @@ public:
     platform::TextBox nazwa_kopia{*this, wzd::nazwa_kopia};
 
     platform::Variables<wzory_vars> v{*this};
+
+    // The main window's catalog, over this window's lists, body box and rows.
+    PanelZmiennych panel{qaz, wsx, v.licznik_zmiennych, v.litera_uzyta};
+    KatalogOkna katalog{{wzory2, wzory3, wzor, Text1}, panel, v.katalog};
 
     // ---- handlers, in the order of the window's description ----
     void Form_Load() override;

@@ -40,18 +40,13 @@ void wzory::wstaw(std::u16string_view token) { wstaw_znak(Text1, Text2, token); 
 // DEL removes the token before the caret in the marked box, with that box's own memory.
 void wzory::kasuj_Click() { usun_znak(Text1, Text2, v.pozycja); }
 
-// C empties both boxes and the message; the marks, the lists and the files stay.
+// C empties both boxes, the message and the rows; the marks, the lists and the files stay.
 void wzory::kasujc_Click() {
     v.pozycja = {};
     Text1.set_Text(u"");
     Text2.set_Text(u"");
     blad.set_Caption(u"");
-    for (int k = 1; k <= wzd::wiersze_panelu; ++k) {
-        qaz[k].set_Caption(u"");
-        wsx[k].set_Text(u"");
-        qaz[k].set_Enabled(false);
-        wsx[k].set_Enabled(false);
-    }
+    panel.wyczysc();
 }
 
 // ---- the keyboard: every mapped character presses its hidden key, whatever has the

@@ -86,7 +86,7 @@ Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept {
 
 WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept {
     // A file too large, or too little memory, makes the pair unusable: both lists empty.
-    const WczytanaPara nieuzyteczna{{}, std::vector<std::u16string>{}};
+    const WczytanaPara nieuzyteczna{{}, std::vector<std::u16string>{}, std::nullopt};
     try {
         const Para p{para.nazwy, para.tresci};
         BlokadaOdczytu blokada(pliki, obok(p.nazwy, plik_blokady), p);
@@ -104,6 +104,7 @@ WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept 
         // when the names cannot be read. A missing file simply holds no bodies.
         if (!tresci.kompletny && !tresci.brak) return {};
         wynik.tresci = zdekodowane(tresci.bajty);
+        if (nazwy.znacznik && tresci.znacznik) wynik.znaczniki = {{*nazwy.znacznik, *tresci.znacznik}};
         return wynik;
     } catch (...) {
         return nieuzyteczna;

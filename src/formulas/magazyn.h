@@ -4,6 +4,7 @@
 // or neither, also against another copy of the program and across a crash (see
 // zmiana_pary.h). No exception leaves these functions.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -41,10 +42,14 @@ Lista wczytaj_liste(SystemPlikow& pliki, const std::string& plik) noexcept;
 // held. Bodies that stand but cannot be read completely read so too, and so does a pair whose
 // interrupted change could be neither finished nor undone, as it may be half changed. A
 // missing bodies file gives no bodies. When either file is larger than najwiekszy_plik, or
-// memory runs out, both lists are empty.
+// memory runs out, both lists are empty. A reading is in part also when a file ends before
+// the size it had when it was opened (cut short by another program while it was read).
 struct WczytanaPara {
     std::vector<std::u16string> nazwy;
     std::optional<std::vector<std::u16string>> tresci;
+    // Both files as they were read, when both were read whole and the filesystem tells
+    // that: while they stand so, a new reading would list the same.
+    std::optional<std::array<Znacznik, 2>> znaczniki;
 };
 WczytanaPara wczytaj_pare(SystemPlikow& pliki, const ParaPlikow& para) noexcept;
 

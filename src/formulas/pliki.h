@@ -23,11 +23,21 @@ struct Wpis {
     std::string sciezka;    // where the file really is: a symbolic link followed
 };
 
+// What tells one state of a file from another without reading it: the file itself
+// (device and inode), its size and the time of its last change.
+struct Znacznik {
+    unsigned long long urzadzenie = 0, wezel = 0, rozmiar = 0;
+    long long zmiana_s = 0, zmiana_ns = 0;
+    bool operator==(const Znacznik&) const = default;
+};
+
 struct Odczyt {
     std::string bajty;
-    bool kompletny = false;  // false: not a readable regular file, or a read failed part way
+    bool kompletny = false;  // false: not a readable regular file, or a read failed or ended
+                             // before the size the file had when it was opened
     bool za_duzy = false;    // larger than najwiekszy(): nothing was read
     bool brak = false;       // nothing stands at the path: no call failed
+    std::optional<Znacznik> znacznik;   // the file read, as it was opened, where known
 };
 
 enum class Blokada { wspolna, wylaczna };
@@ -43,6 +53,9 @@ public:
     // Reads a regular file of at most najwiekszy() bytes; anything else is refused without
     // waiting (a FIFO included).
     virtual Odczyt czytaj(const std::string& sciezka) = 0;
+    // The regular file at a path as it is now (a symbolic link followed), to tell whether it
+    // changed since it was read; nothing where that cannot be told.
+    virtual std::optional<Znacznik> znacznik(const std::string&) { return std::nullopt; }
     // Creates a new file at exactly this path (never over anything that stands there) with
     // the bytes, written completely and synced to the disk, with the permission bits given
     // (or the default ones). False, and nothing left behind, when it could not.
@@ -89,6 +102,7 @@ public:
     explicit PlikiPosix(WywolaniaPosix& wywolania) : sys_(&wywolania) {}
     Wpis opisz(const std::string& sciezka) override;
     Odczyt czytaj(const std::string& sciezka) override;
+    std::optional<Znacznik> znacznik(const std::string& sciezka) override;
     bool utworz(const std::string& sciezka, std::string_view bajty,
                 std::optional<unsigned> tryb) override;
     bool zachowaj(const std::string& sciezka, const std::string& kopia, unsigned tryb) override;

@@ -50,6 +50,12 @@ bool zapisz_wszystko(WywolaniaPosix& sys, int fd, std::string_view bajty) {
 constexpr std::chrono::milliseconds odstep_prob{1};
 constexpr std::chrono::milliseconds pierwszenstwo_innych{5};
 
+Znacznik znacznik_z(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_ctim.tv_sec),
+            static_cast<long long>(st.st_ctim.tv_nsec)};
+}
+
 }  // namespace
 
 int WywolaniaPosix::lstat(const char* sciezka, struct ::stat* st) { return ::lstat(sciezka, st); }
@@ -109,7 +115,8 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
         odczyt.za_duzy = true;
         return odczyt;
     }
-    odczyt.bajty.reserve(std::size_t(st.st_size));
+    const std::size_t rozmiar = std::size_t(st.st_size);
+    odczyt.bajty.reserve(rozmiar);
     char bufor[8192];
     for (;;) {
         ssize_t n = sys_->read(fd.get(), bufor, sizeof bufor);
@@ -123,8 +130,17 @@ Odczyt PlikiPosix::czytaj(const std::string& sciezka) {
         }
         odczyt.bajty.append(bufor, std::size_t(n));
     }
+    // It ended before the size it had when opened: cut short meanwhile, and read in part.
+    if (odczyt.bajty.size() < rozmiar) return odczyt;
     odczyt.kompletny = true;
+    odczyt.znacznik = znacznik_z(st);
     return odczyt;
+}
+
+std::optional<Znacznik> PlikiPosix::znacznik(const std::string& sciezka) {
+    struct stat st {};
+    if (sys_->stat(sciezka.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return znacznik_z(st);
 }
 
 bool PlikiPosix::utworz(const std::string& sciezka, std::string_view bajty,

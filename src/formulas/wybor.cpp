@@ -50,6 +50,41 @@ KrokKategorii z_plikow(const ParaPlikow& para) {
     return krok;
 }
 
+// What each position of a window's category list lists: the main window's and the
+// editor's differ at position 3.
+enum class Kategoria { zakoncz, geometria, trygonometria, funkcja_kwadratowa, inne, wlasne_wzory };
+using K = Kategoria;
+constexpr std::array<Kategoria, 5> kategorie_okna_glownego = {K::zakoncz, K::geometria, K::trygonometria,
+                                                              K::funkcja_kwadratowa, K::wlasne_wzory};
+constexpr std::array<Kategoria, 5> kategorie_okna_edytora = {K::zakoncz, K::geometria, K::trygonometria,
+                                                             K::inne, K::wlasne_wzory};
+
+KrokKategorii krok_kategorii(StanKatalogu& stan, std::span<const Kategoria> kategorie, int pozycja) {
+    if (pozycja < 0 || std::size_t(pozycja) >= kategorie.size()) return {};
+    const Kategoria k = kategorie[std::size_t(pozycja)];
+    switch (k) {
+        case Kategoria::zakoncz:
+            ustaw_flagi(stan, 0, 0, 0, 0);
+            return zakoncz();
+        case Kategoria::geometria:
+            ustaw_flagi(stan, 1, 0, 0, 0);
+            return lista_stala(pozycje(lista_figur()), Wzory3::bez_zmian);
+        case Kategoria::trygonometria:
+            ustaw_flagi(stan, 0, 1, 0, 0);
+            return lista_stala(nazwy(wzory_trygonometryczne()), Wzory3::oproznij_i_wylacz);
+        case Kategoria::funkcja_kwadratowa:
+            ustaw_flagi(stan, 0, 0, 1, 0);
+            return lista_stala(nazwy(wzory_funkcji_kwadratowej()), Wzory3::oproznij_i_wylacz);
+        case Kategoria::inne:
+            ustaw_flagi(stan, 0, 0, 0, 1);
+            return z_plikow(pliki_inne);
+        case Kategoria::wlasne_wzory:
+            ustaw_flagi(stan, 0, 0, 0, 1);
+            return z_plikow(pliki_wlasne);
+    }
+    return {};
+}
+
 struct Podpowiedz {
     std::u16string_view podpis;
     std::u16string_view tekst;
@@ -71,36 +106,11 @@ constexpr int wierszy_z_podpowiedzia = 7;
 }  // namespace
 
 KrokKategorii wybierz_kategorie(StanKatalogu& stan, int pozycja) {
-    switch (pozycja) {
-        case 0:
-            ustaw_flagi(stan, 0, 0, 0, 0);
-            return zakoncz();
-        case 1:
-            ustaw_flagi(stan, 1, 0, 0, 0);
-            return lista_stala(pozycje(lista_figur()), Wzory3::bez_zmian);
-        case 2:
-            ustaw_flagi(stan, 0, 1, 0, 0);
-            return lista_stala(nazwy(wzory_trygonometryczne()), Wzory3::oproznij_i_wylacz);
-        case 3:
-            ustaw_flagi(stan, 0, 0, 1, 0);
-            return lista_stala(nazwy(wzory_funkcji_kwadratowej()), Wzory3::oproznij_i_wylacz);
-        case 4:
-            ustaw_flagi(stan, 0, 0, 0, 1);
-            return z_plikow(pliki_wlasne);
-        default:
-            return {};
-    }
+    return krok_kategorii(stan, kategorie_okna_glownego, pozycja);
 }
 
-KrokKategorii krok_kategorii_edytora(int pozycja) {
-    switch (pozycja) {
-        case 0: return zakoncz();
-        case 1: return lista_stala(pozycje(lista_figur()), Wzory3::bez_zmian);
-        case 2: return lista_stala(nazwy(wzory_trygonometryczne()), Wzory3::oproznij_i_wylacz);
-        case 3: return z_plikow(pliki_inne);
-        case 4: return z_plikow(pliki_wlasne);
-        default: return {};
-    }
+KrokKategorii krok_kategorii_edytora(StanKatalogu& stan, int pozycja) {
+    return krok_kategorii(stan, kategorie_okna_edytora, pozycja);
 }
 
 WyborPozycji wybierz_pozycje(StanKatalogu& stan, int pozycja) {

@@ -38,10 +38,12 @@ struct KrokKategorii {
 
 // Click of the main window's category list: sets the flags and says what the lists do.
 KrokKategorii wybierz_kategorie(StanKatalogu& stan, int pozycja);
-// The formula editor's category step; its window keeps no state.
-KrokKategorii krok_kategorii_edytora(int pozycja);
+// The formula editor's category step for the category chosen, the same way. Its further
+// formulas ("inne") are listed as the own ones are, their bodies in the hidden list, so a
+// pick of either is handed over alike.
+KrokKategorii krok_kategorii_edytora(StanKatalogu& stan, int pozycja);
 
-// A pick in the main window's item list.
+// A pick in the item list of either window.
 struct WyborPozycji {
     enum class Rodzaj { nic, figura, wzor, wlasny } rodzaj = Rodzaj::nic;
     std::vector<std::u16string_view> wzory3;  // figura: the quantities for the quantity list

@@ -50,6 +50,20 @@ void ItemList::insert(int index, std::u16string item) {
     }
 }
 
+void ItemList::append(std::vector<std::u16string> items) {
+    if (items.empty()) return;
+    if (front_ == buf_.size()) {
+        // Empty: the items' own storage becomes the list's, without a copy.
+        buf_ = std::move(items);
+        front_ = 0;
+    } else {
+        buf_.insert(buf_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    }
+    ++revision_;
+    record_.clear();
+    record_base_ = revision_;
+}
+
 void ItemList::clear() {
     buf_.clear();
     front_ = 0;

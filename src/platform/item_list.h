@@ -1,8 +1,9 @@
 #pragma once
 // The items of a list box or combo box. A history grows at its front one entry
 // per "=", so inserting there costs the same at the ten-thousandth entry as at
-// the first; and a short record of the latest inserts lets the view follow a
-// long list one insert at a time instead of rebuilding it.
+// the first; a short record of the latest inserts lets the view follow a
+// long list one insert at a time instead of rebuilding it; and a list filled
+// from a file is appended in one step, which the view follows in one rebuild.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +19,9 @@ public:
     const std::u16string& operator[](int i) const { return buf_[front_ + static_cast<std::size_t>(i)]; }
 
     void insert(int index, std::u16string item);  // 0..size()
+    // Appends every item in one change, of which no record is kept: a view
+    // rebuilds once instead of following tens of thousands of inserts.
+    void append(std::vector<std::u16string> items);
     void clear();
     void release();  // clear, and give the memory back
 

@@ -33,6 +33,12 @@ void ComboBox::AddItem(std::u16string item, int index) {
     }
     changed();
 }
+void ComboBox::AddItems(std::vector<std::u16string> items) {
+    touch();
+    if (items.empty()) return;
+    items_.append(std::move(items));
+    changed();
+}
 void ComboBox::Clear() {
     touch();
     items_.clear();

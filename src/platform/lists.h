@@ -2,6 +2,7 @@
 // The editable combo box and the list box.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/edit.h"
 #include "platform/item_list.h"
@@ -16,6 +17,8 @@ public:
     ComboBox(Form& f, Design d) : EditBase(f, std::move(d), ControlKind::combo_box) { reset(); }
     // At the end, or in front of the item at `index` (0: first).
     void AddItem(std::u16string item, int index = -1);
+    // Appends many items as one change: a list read from a file is shown in one pass.
+    void AddItems(std::vector<std::u16string> items);
     void Clear();  // removes the items; the text stays
     int ListCount();
     const std::u16string& List(int i);  // throws out_of_range

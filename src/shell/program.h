@@ -6,6 +6,7 @@
 #include "evaluation/obliczenie.h"
 #include "formulas/wybor.h"
 #include "platform/forms.h"
+#include "shell/katalog_okna.h"
 #include "shell/program_design.h"
 
 namespace numerion {
@@ -116,6 +117,11 @@ public:
 
     platform::Variables<program_vars> v{*this};
 
+    // The panel's row rule, shared with the letter keys and the clear key, and the catalog
+    // over this window's lists, expression and panel.
+    PanelZmiennych panel{qaz, wsx, v.licznik_zmiennych, v.litera_uzyta};
+    KatalogOkna katalog{{wzory2, wzory3, wzor, Text1, &awzór}, panel, v.katalog};
+
     // ---- handlers ----
     void Form_Load() override;
     void Form_KeyPress(int& KeyAscii) override;
@@ -168,12 +174,6 @@ public:
     void wzory3_Click();
     void awzór_Change();
     void qaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void wstaw_wzor(std::u16string_view tresc, std::u16string_view litery);
-    // The panel's row rule, shared with the letter keys (program_klawisze.cpp): row k goes
-    // to the letter, and the letter it carried loses its mark; a letter without a given-out
-    // row takes the next one, false when none is left.
-    void daj_wiersz(int k, char16_t litera);
-    bool zarejestruj_litere(char16_t litera);
 
     // memory, history, switching and links (program_okna.cpp)
     void nast_Click();

@@ -62,14 +62,7 @@ void program::kasujc_Click() {
     Text1.set_Text(u"");
     Text2.set_Text(u"");
     blad.set_Caption(u"");
-    v.licznik_zmiennych = 0;
-    v.litera_uzyta.fill(0);
-    for (int k = 1; k <= 26; ++k) {
-        qaz[k].set_Caption(u"");
-        wsx[k].set_Text(u"");
-        qaz[k].set_Enabled(false);
-        wsx[k].set_Enabled(false);
-    }
+    panel.wyczysc();
 }
 void program::kasuj2_Click() { kasujc_Click(); }
 
@@ -80,27 +73,8 @@ void program::ze_Click(int Index) { dodaj_zmienna(static_cast<char16_t>(u'a' + I
 // A letter gets the next row of the panel unless a given-out row already carries it;
 // then it is inserted.
 void program::dodaj_zmienna(char16_t litera) {
-    if (!zarejestruj_litere(litera)) return;   // no row left: nothing happens
+    if (!panel.zarejestruj_litere(litera)) return;   // no row left: nothing happens
     wstaw_znak(Text1, std::u16string(1, litera));
-    v.litera_uzyta[litera - u'a'] = 1;
-}
-
-bool program::zarejestruj_litere(char16_t litera) {
-    const std::u16string caption = formulas::podpis_wiersza(litera);
-    const int given = std::min(v.licznik_zmiennych, 26);
-    for (int k = 1; k <= given; ++k)
-        if (qaz[k].Caption() == caption) return true;
-    if (v.licznik_zmiennych >= 26) return false;
-    daj_wiersz(++v.licznik_zmiennych, litera);
-    return true;
-}
-
-void program::daj_wiersz(int k, char16_t litera) {
-    const std::u16string& old = qaz[k].Caption();
-    if (old.size() == 2 && old[0] >= u'a' && old[0] <= u'z' && old[1] == u'=') v.litera_uzyta[old[0] - u'a'] = 0;
-    wsx[k].set_Enabled(true);
-    qaz[k].set_Enabled(true);
-    qaz[k].set_Caption(formulas::podpis_wiersza(litera));
 }
 
 void program::wsx_Click(int) { v.flaga_klawiatury = 1; }

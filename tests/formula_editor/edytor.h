@@ -1,6 +1,9 @@
 #pragma once
 // The formula editor opened from the main window, as a user opens it, in an empty working
 // directory of its own.
+#include <initializer_list>
+#include <string_view>
+
 #include "formula_editor/wzory.h"
 #include "shell/aplikacja.h"
 #include "support/katalog_roboczy.h"
@@ -22,6 +25,27 @@ protected:
         box.set_SelLength(zaznaczenie);
     }
     static std::string plik(const char* nazwa) { return KatalogRoboczy::bajty(nazwa); }
+    // The formula saved under a name typed, then picked, the only own formula, in the main
+    // window.
+    void zapisz_i_wybierz_w_glownym(std::u16string_view nazwa) {
+        drive.click(e().Text2);
+        drive.type(e().Text2, nazwa);
+        drive.click(e().zapisz);
+        drive.click(e().powrot);
+        drive.pick(glowne().wzory1, 4);   // "własne wzory"
+        ASSERT_EQ(glowne().wzory2.ListCount(), 1);
+        EXPECT_EQ(glowne().wzory2.List(0), nazwa);
+        drive.pick(glowne().wzory2, 0);
+    }
+    // The values typed into the main window's rows from the first, then "=".
+    void oblicz_z_wartosciami(std::initializer_list<std::u16string_view> wartosci) {
+        int k = 1;
+        for (std::u16string_view wartosc : wartosci) {
+            drive.click(glowne().wsx[k]);   // so the keyboard types into the value box
+            drive.type(glowne().wsx[k++], wartosc);
+        }
+        drive.click(glowne().oblicz);
+    }
 
     KatalogRoboczy katalog_;
 };

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include "edytor.h"
 #include "formulas/pliki.h"
+#include "formulas/zmiana_pary.h"
+#include "support/odczyt_uciety.h"
 
 namespace numerion::test {
 namespace {
@@ -329,7 +332,7 @@ TEST_F(Magazyn, EachEditOfTheCategoryListAfterAnArrowChoiceRunsThatCategorysStep
     EXPECT_EQ(app.handler_errors(), 0);
 }
 
-TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
+TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndAPickKeepsTheKeysInTheMarkedBox) {
     wzory& w = e();
     KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
     KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
@@ -340,10 +343,10 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(elementy(w.wzory2), "a|b");
     drive.click(w.kasujc);
     drive.click(w.Text2);
-    drive.pick(w.wzory2, 1);   // a pick in the item list does nothing here
-    EXPECT_EQ(wzor(), "");
+    drive.pick(w.wzory2, 1);   // the body goes to the end of the body box
+    EXPECT_EQ(wzor(), "2");
     EXPECT_EQ(nazwa(), "");
-    EXPECT_EQ(w.focused(), &w.Text2);
+    EXPECT_EQ(w.focused(), &w.Text2) << "the keys stay with the name being written";
     EXPECT_EQ(w.wzory3.ListCount(), 0);
     // "inne" without its files: typing at the category list leaves the item list enabled
     // and empty, and the typed letters also reach the marked name box.
@@ -353,6 +356,156 @@ TEST_F(Magazyn, CategoryListsReadAgainInsteadOfGrowingAndPicksInsertNothing) {
     EXPECT_EQ(w.wzory2.ListCount(), 0);
     EXPECT_TRUE(w.wzory2.Enabled());
     EXPECT_EQ(nazwa(), "inne");
+}
+
+// Before any category is chosen, edits of the category list's text change no list: the
+// own formulas a refresh listed stay listed and enabled.
+TEST_F(Magazyn, BeforeAnyCategoryIsChosenAnEditOfTheCategoryListChangesNoList) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
+    drive.click(w.odswiez);
+    ASSERT_TRUE(tab_do(w.wzory1));
+    nacisnij(w, platform::key_backspace, u'\b');
+    w.user_key_down(w.focused(), platform::key_delete, 0);
+    w.user_paste(w.focused(), u"p");
+    EXPECT_EQ(s(w.wzory1.Text()), "p");
+    EXPECT_EQ(w.wzory1.ListIndex(), -1);
+    EXPECT_EQ(elementy(w.wzory2), "a|b");
+    EXPECT_TRUE(w.wzory2.Enabled());
+    EXPECT_EQ(elementy(w.wzor), "1|2");
+}
+
+// The system calls, counting how often each own-formula file is opened.
+class LiczoneOtwarcia : public formulas::WywolaniaPosix {
+public:
+    std::map<std::string, int> otwarcia;
+    int open(const char* sciezka, int flagi, mode_t tryb) override {
+        ++otwarcia[formulas::nazwa_pliku(sciezka)];
+        return WywolaniaPosix::open(sciezka, flagi, tryb);
+    }
+};
+
+// Each character typed at the category list is an edit. While the category and both of its
+// files stand as they were read (the same file, size and time of change), an edit reads
+// nothing and the lists are as a reading would leave them; a file changed or replaced, a
+// step of another category, the refresh key and a window loaded anew read them again.
+TEST_F(Magazyn, AnEditWithTheCategoryAndItsFilesUnchangedReadsThemNotAgain) {
+    wzory& w = e();
+    LiczoneOtwarcia wywolania;
+    formulas::PlikiPosix pliki{wywolania};
+    w.katalog.czytaj_z(pliki);
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
+    auto odczyty = [&] { return wywolania.otwarcia["nazwy.txt"]; };
+    auto wybierz_i_edytuj = [&](int pozycja) {
+        ASSERT_TRUE(tab_do(w.wzory1));
+        w.user_key_down(w.focused(), platform::key_up, 0);   // from any item towards the first
+        while (w.wzory1.ListIndex() != pozycja) w.user_key_down(w.focused(), platform::key_down, 0);
+        nacisnij(w, platform::key_backspace, u'\b');
+    };
+    auto pokazuje = [&](const char* nazwy, const char* tresci) {
+        EXPECT_EQ(elementy(w.wzory2), nazwy);
+        EXPECT_EQ(elementy(w.wzor), tresci);
+        EXPECT_TRUE(w.wzory2.Enabled());
+        EXPECT_FALSE(w.wzory3.Enabled());
+        EXPECT_EQ(s(w.wzory2.Text()), "wybierz wzór");
+        EXPECT_EQ(w.wzory2.ListIndex(), -1);
+    };
+    wybierz_i_edytuj(4);
+    pokazuje("a|b", "1|2");
+    EXPECT_EQ(odczyty(), 1);
+    // More typing, and a pick in the item list in between: the lists as a step leaves them.
+    klawiatura(w, "xy");
+    nacisnij(w, platform::key_backspace, u'\b');
+    drive.pick(w.wzory2, 1);
+    ASSERT_EQ(s(w.wzory2.Text()), "b");
+    ASSERT_TRUE(tab_do(w.wzory1));
+    klawiatura(w, "z");
+    pokazuje("a|b", "1|2");
+    EXPECT_EQ(odczyty(), 1) << "nothing read again";
+
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n3\r\n");   // another size
+    klawiatura(w, "z");
+    pokazuje("a|b", "1|2|3");
+    EXPECT_EQ(odczyty(), 2);
+    // A file put in the place of the names, of the same size: another file.
+    KatalogRoboczy::zapisz("nowe.txt", "c\r\nd\r\n");
+    fs::rename("nowe.txt", "nazwy.txt");
+    klawiatura(w, "z");
+    pokazuje("c|d", "1|2|3");
+    EXPECT_EQ(odczyty(), 3);
+    klawiatura(w, "z");
+    EXPECT_EQ(odczyty(), 3);
+
+    wybierz_i_edytuj(1);   // geometria, then back
+    EXPECT_EQ(w.wzory2.ListCount(), 23);
+    wybierz_i_edytuj(4);
+    pokazuje("c|d", "1|2|3");
+    EXPECT_EQ(odczyty(), 4);
+    drive.click(w.odswiez);   // asked for: read whatever stands
+    EXPECT_EQ(odczyty(), 5);
+    ASSERT_TRUE(tab_do(w.wzory1));
+    klawiatura(w, "z");
+    EXPECT_EQ(odczyty(), 5);
+
+    // F2 unloads the editor; opened again, it lists nothing until a step lists anew.
+    wybierz_i_edytuj(1);
+    w.user_key_down(w.focused(), 113, 0);
+    ASSERT_FALSE(w.is_loaded());
+    drive.key_down(app.form(u"dziel"), 112);
+    drive.click(glowne().dodajwzór);
+    EXPECT_EQ(w.wzory2.ListCount(), 0);
+    wybierz_i_edytuj(1);
+    EXPECT_EQ(w.wzory2.ListCount(), 23);
+    wybierz_i_edytuj(4);
+    pokazuje("c|d", "1|2|3");
+    EXPECT_EQ(odczyty(), 6);
+    w.katalog.czytaj_z(pliki_robocze());
+}
+
+// A step that lists thousands of formulas fills each list in one change, which a view
+// follows in one pass, not one change per formula.
+TEST_F(Magazyn, AStepFillsEachListInOneChange) {
+    wzory& w = e();
+    const ParaLinii para = para_linii(3000);
+    KatalogRoboczy::zapisz("nazwy.txt", para.nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", para.tresci);
+    const auto przed = w.revision();
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 3000);
+    EXPECT_EQ(s(w.wzor.List(2999)), "1*1000+2999");
+    EXPECT_LT(w.revision() - przed, 30u) << "changes the window went through";
+}
+
+// A file that ends while it is read, before the size it had when it was opened (cut short
+// in place by another program), is read in part: no name is listed, none cut, and the
+// bodies of the last whole reading stay behind the empty list.
+TEST_F(Magazyn, AFileThatEndsBeforeItsSizeListsNoNames) {
+    wzory& w = e();
+    const ParaLinii para = para_linii(3000);
+    KatalogRoboczy::zapisz("nazwy.txt", para.nazwy);
+    KatalogRoboczy::zapisz("wzory.txt", para.tresci);
+    drive.click(w.odswiez);
+    ASSERT_EQ(w.wzory2.ListCount(), 3000);
+    for (const Uciecie& u : uciecia(para)) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
+        OdczytUciety wywolania(u.plik, u.po);
+        formulas::PlikiPosix pliki{wywolania};
+        w.katalog.czytaj_z(pliki);
+        for (int kategoria : {1, 4}) {   // "geometria" between, so "własne wzory" reads anew
+            drive.pick(w.wzory1, kategoria);   // then an edit runs its step
+            ASSERT_TRUE(tab_do(w.wzory1));
+            nacisnij(w, platform::key_backspace, u'\b');
+        }
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_EQ(w.wzory2.ListCount(), 0);
+        EXPECT_TRUE(w.wzory2.Enabled());
+        EXPECT_EQ(w.wzor.ListCount(), 3000) << "the bodies of the last whole reading";
+        w.katalog.czytaj_z(pliki_robocze());
+    }
+    drive.click(w.odswiez);
+    EXPECT_EQ(w.wzory2.ListCount(), 3000);
 }
 
 }  // namespace

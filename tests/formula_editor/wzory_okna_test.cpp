@@ -165,26 +165,13 @@ TEST_F(Okno, TheBackgroundDragsTheWindowAndKeysAndBoxesDoNot) {
 }
 
 TEST_F(Okno, AFormulaSavedHereIsPickedInTheMainWindowAndEvaluated) {
-    wzory& w = e();
-    drive.type(w.Text1, u"a*(b+1)^2");
-    drive.click(w.Text2);
-    drive.type(w.Text2, u"moj");
-    drive.click(w.zapisz);
-    drive.click(w.powrot);
-
+    drive.type(e().Text1, u"a*(b+1)^2");
+    zapisz_i_wybierz_w_glownym(u"moj");
     program& p = glowne();
-    drive.pick(p.wzory1, 4);   // "własne wzory"
-    ASSERT_EQ(p.wzory2.ListCount(), 1);
-    EXPECT_EQ(s(p.wzory2.List(0)), "moj");
-    drive.pick(p.wzory2, 0);
     EXPECT_EQ(dzialanie(), "a*(b+1)^2");
     EXPECT_EQ(s(p.qaz[1].Caption()), "a=");
     EXPECT_EQ(s(p.qaz[2].Caption()), "b=");
-    for (int k : {1, 2}) {
-        drive.click(p.wsx[k]);   // so the keyboard types into the value box
-        drive.type(p.wsx[k], k == 1 ? u"3" : u"4");
-    }
-    drive.click(p.oblicz);
+    oblicz_z_wartosciami({u"3", u"4"});
     EXPECT_EQ(wynik(), "75");
     EXPECT_EQ(komunikat(), "");
 }

@@ -63,15 +63,40 @@ TEST(Wybor, CategoriesSetOneFlagAndSayWhatTheListsDo) {
 }
 
 TEST(Wybor, EditorCategoriesReadFurtherFormulasInPlaceOfTheQuadratic) {
+    StanKatalogu st;
     EXPECT_EQ(s(kategorie_edytora()[3]), "inne");
     EXPECT_EQ(s(kategorie_glowne()[3]), "funkcja kwadratowa");
-    EXPECT_EQ(krok_kategorii_edytora(3).pliki, &pliki_inne);
-    EXPECT_EQ(krok_kategorii_edytora(4).pliki, &pliki_wlasne);
-    EXPECT_EQ(krok_kategorii_edytora(2).wzory2.size(), 10u);
-    EXPECT_EQ(krok_kategorii_edytora(1).wzory3, Wzory3::bez_zmian);
-    EXPECT_EQ(krok_kategorii_edytora(0).wzory3, Wzory3::wylacz);
-    EXPECT_FALSE(krok_kategorii_edytora(0).wzory2_wlaczona);
-    EXPECT_FALSE(krok_kategorii_edytora(5).dziala);
+    EXPECT_EQ(krok_kategorii_edytora(st, 3).pliki, &pliki_inne);
+    EXPECT_EQ(krok_kategorii_edytora(st, 4).pliki, &pliki_wlasne);
+    EXPECT_EQ(krok_kategorii_edytora(st, 2).wzory2.size(), 10u);
+    EXPECT_EQ(krok_kategorii_edytora(st, 1).wzory3, Wzory3::bez_zmian);
+    EXPECT_EQ(krok_kategorii_edytora(st, 0).wzory3, Wzory3::wylacz);
+    EXPECT_FALSE(krok_kategorii_edytora(st, 0).wzory2_wlaczona);
+    EXPECT_FALSE(krok_kategorii_edytora(st, 5).dziala);
+}
+
+// The editor's categories set the flags as the main window's do, so a pick in its item
+// list means what it means there; its further formulas are picked as the own ones are.
+TEST(Wybor, EditorCategoriesSetTheFlagsThePicksFollow) {
+    StanKatalogu st;
+    krok_kategorii_edytora(st, 1);
+    EXPECT_EQ(wybierz_pozycje(st, 8).rodzaj, WyborPozycji::Rodzaj::figura);
+    EXPECT_EQ(st.numer_figury, 8);
+    krok_kategorii_edytora(st, 2);
+    const WyborPozycji sekans = wybierz_pozycje(st, 0);
+    ASSERT_EQ(sekans.rodzaj, WyborPozycji::Rodzaj::wzor);
+    EXPECT_EQ(s(sekans.wzor->tresc), "1/COS(x)");
+    for (int inne_lub_wlasne : {3, 4}) {
+        krok_kategorii_edytora(st, inne_lub_wlasne);
+        const WyborPozycji w = wybierz_pozycje(st, 7);
+        EXPECT_EQ(w.rodzaj, WyborPozycji::Rodzaj::wlasny) << inne_lub_wlasne;
+        EXPECT_EQ(w.pozycja_wlasna, 7) << inne_lub_wlasne;
+        EXPECT_EQ(ile_flag(st), 1);
+    }
+    krok_kategorii_edytora(st, 0);
+    EXPECT_EQ(wybierz_pozycje(st, 0).rodzaj, WyborPozycji::Rodzaj::nic);
+    EXPECT_EQ(ile_flag(st), 0);
+    EXPECT_EQ(wybierz_wielkosc(st, 0)->tresc, u"PI*r^2") << "the figure stays";
 }
 
 TEST(Wybor, FigurePicksFillQuantitiesAndRememberTheFigure) {

@@ -16,6 +16,7 @@
 
 #include "formulas/katalog_magazynu.h"
 #include "formulas/zmiana_pary.h"
+#include "support/odczyt_uciety.h"
 #include "support/u16.h"
 
 namespace numerion::formulas {
@@ -213,6 +214,33 @@ TEST_F(WywolaniaPosixMagazyn, ANamesFileReadInPartShowsNoNames) {
         EXPECT_EQ(bajty(nazwy), n);
         EXPECT_EQ(bajty(tresci), t);
     }
+}
+
+// A file that ends before the size it had when it was opened, cut short in place by
+// another program while it is read (a read returning 0 early), is read in part, wherever
+// it ends: inside a line, at a line's end, or before its first byte. The pair shows no
+// names and no bodies, and a list read alone says it is not complete.
+TEST_F(WywolaniaPosixMagazyn, AFileThatEndsBeforeItsSizeIsReadInPart) {
+    const test::ParaLinii trzy_tysiace = test::para_linii(3000);
+    zapisz(nazwy, trzy_tysiace.nazwy);
+    zapisz(tresci, trzy_tysiace.tresci);
+    for (const test::Uciecie& u : test::uciecia(trzy_tysiace)) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
+        test::OdczytUciety wywolania(u.plik, u.po);
+        PlikiPosix uciete{wywolania};
+        const WczytanaPara wczytana = wczytaj_pare(uciete, para);
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_TRUE(wczytana.nazwy.empty());
+        EXPECT_FALSE(wczytana.tresci);
+        const Lista lista = wczytaj_liste(uciete, u.plik == "nazwy.txt" ? nazwy : tresci);
+        EXPECT_FALSE(lista.kompletna);
+        EXPECT_EQ(bajty(nazwy), trzy_tysiace.nazwy);
+        EXPECT_EQ(bajty(tresci), trzy_tysiace.tresci);
+    }
+    const WczytanaPara cala = wczytaj_pare(pliki, para);
+    EXPECT_EQ(cala.nazwy.size(), 3000u);
+    ASSERT_TRUE(cala.tresci);
+    EXPECT_EQ(cala.tresci->size(), 3000u);
 }
 
 // Both markers standing, or one that is not a regular file, cannot say whether the change

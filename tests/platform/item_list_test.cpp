@@ -71,6 +71,45 @@ TEST(ItemList, AViewOneInsertBehindAlwaysFollows) {
     EXPECT_EQ(list.inserts_since(behind)->size(), 200u);
 }
 
+// A list read from a file goes in as one change: appended after what the list
+// holds, in order, and a view that knew the list before rebuilds it once.
+TEST(ItemList, ItemsAppendedInOneStepKeepTheirOrderAndTheViewRebuilds) {
+    ItemList list;
+    list.insert(0, u"first");
+    const auto before = list.revision();
+    std::vector<std::u16string> many;
+    for (int i = 0; i < 5000; ++i) many.push_back(u"item " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+    list.append(many);
+    EXPECT_EQ(list.revision(), before + 1) << "one change";
+    EXPECT_FALSE(list.inserts_since(before)) << "followed by one rebuild";
+    std::vector<std::u16string> expected{u"first"};
+    expected.insert(expected.end(), many.begin(), many.end());
+    EXPECT_EQ(all(list), expected);
+    const auto after = list.revision();
+    list.insert(0, u"front");
+    EXPECT_EQ(list.inserts_since(after)->size(), 1u) << "the record starts again after it";
+    list.clear();
+    list.append(many);   // into an empty list
+    EXPECT_EQ(all(list), many);
+    list.append({});
+    EXPECT_EQ(list.size(), 5000);
+}
+
+TEST_F(Model, ACombosItemsAddedInOneStepAreOneChangeAndKeepTheChosenItem) {
+    w.Show();
+    drive.pick(w.Combo1, 1);
+    const std::u16string chosen = w.Combo1.List(1);
+    const int count = w.Combo1.ListCount();
+    const auto revision = w.revision();
+    std::vector<std::u16string> many(20000, u"wzor");
+    w.Combo1.AddItems(many);
+    EXPECT_EQ(w.revision(), revision + 1) << "the view hears of it once";
+    EXPECT_EQ(w.Combo1.ListCount(), count + 20000);
+    EXPECT_EQ(w.Combo1.ListIndex(), 1);
+    EXPECT_EQ(w.Combo1.List(1), chosen);
+    EXPECT_EQ(w.Combo1.List(count + 19999), u"wzor");
+}
+
 TEST_F(Model, AHistoryInsertAtTheFrontKeepsTheChosenItem) {
     w.Show();
     drive.pick(w.Combo1, 1);

@@ -9,6 +9,7 @@
 #include "tool_windows/okno_narzedzia.h"
 #include "aplikacja.h"
 #include "support/katalog_roboczy.h"
+#include "support/odczyt_uciety.h"
 
 namespace numerion::test {
 namespace {
@@ -307,6 +308,32 @@ TEST_F(KatalogWOknie, EveryOwnFormulaCanBePickedHoweverManyThereAre) {
     EXPECT_EQ(glowne().wzory2.ListCount(), 120);
     pozycja(119);
     EXPECT_EQ(dzialanie(), "119+");
+}
+
+// A file that ends while it is read, before the size it had when it was opened (cut short
+// in place by another program), lists no names, none cut; the bodies of the last whole
+// reading stay. Then a whole reading lists every one.
+TEST_F(KatalogWOknie, AnOwnFormulaFileThatEndsBeforeItsSizeListsNoNames) {
+    const ParaLinii para = para_linii(3000);
+    plik("nazwy.txt", para.nazwy);
+    plik("wzory.txt", para.tresci);
+    kategoria(wlasne);
+    ASSERT_EQ(glowne().wzory2.ListCount(), 3000);
+    for (const Uciecie& u : uciecia(para)) {
+        SCOPED_TRACE(u.plik + " after " + std::to_string(u.po));
+        OdczytUciety wywolania(u.plik, u.po);
+        formulas::PlikiPosix pliki{wywolania};
+        glowne().katalog.czytaj_z(pliki);
+        kategoria(wlasne);
+        EXPECT_GT(wywolania.uciecia, 0);
+        EXPECT_EQ(glowne().wzory2.ListCount(), 0);
+        EXPECT_TRUE(glowne().wzory2.Enabled());
+        EXPECT_EQ(glowne().wzor.ListCount(), 3000) << "the bodies of the last whole reading";
+        glowne().katalog.czytaj_z(pliki_robocze());
+    }
+    kategoria(wlasne);
+    EXPECT_EQ(glowne().wzory2.ListCount(), 3000);
+    EXPECT_EQ(s(glowne().wzory2.List(2999)), "N1_2999");
 }
 
 // ---- the labels' tooltips ----

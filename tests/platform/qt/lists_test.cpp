@@ -84,6 +84,13 @@ TEST_F(ListsTest, EveryMixOfInsertsAndClearsShowsTheModelsItems) {
          [&](listy& l) {
              for (int i = 0; i < 600; ++i) l.Combo1.AddItem(entry(), i % 2 ? 0 : l.Combo1.ListCount());
          }},
+        {"20,000 in one change after a clear",
+         [&](listy& l) {
+             l.Combo1.Clear();
+             std::vector<std::u16string> many;
+             for (int i = 0; i < 20000; ++i) many.push_back(entry());
+             l.Combo1.AddItems(std::move(many));
+         }},
         {"a clear then two", [&](listy& l) {
              l.Combo1.Clear();
              l.Combo1.AddItem(u"a");
@@ -114,6 +121,23 @@ TEST_F(ListsTest, EachInsertQtHearsOfShowsTheItemInsertedThere) {
     view.sync();
     EXPECT_EQ(heard, (std::vector<std::u16string>{u"x", u"y", u"z", u"w"}));
     EXPECT_EQ(shown(combo_model()), (std::vector<std::u16string>{u"w", u"y", u"z", u"x"}));
+}
+
+// A list filled in one change reaches Qt as one reset, whatever its length,
+// and not as one insert per item.
+TEST_F(ListsTest, ItemsAddedInOneChangeReachQtAsOneReset) {
+    w.Combo1.AddItem(u"before");
+    view.sync();
+    int resets = 0, inserts = 0;
+    QObject::connect(&combo_model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&combo_model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    w.Combo1.AddItems(std::vector<std::u16string>(80000, u"wzor"));
+    view.sync();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(inserts, 0);
+    EXPECT_EQ(combo().count(), 80001);
+    EXPECT_EQ(combo_model().index(80000, 0).data().toString(), QString("wzor"));
+    EXPECT_EQ(combo_model().index(0, 0).data().toString(), QString("before"));
 }
 
 TEST_F(ListsTest, ItemsInTheSymbolFontShowTheirSigns) {
