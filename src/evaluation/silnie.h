@@ -26,8 +26,12 @@ consteval double najblizsza(const Calkowita& v) {
     std::uint64_t m = 0;
     for (int i = dlugosc - 1; i >= odrzucone; --i) m = m << 1 | (bit(v, i) ? 1U : 0U);
     if (odrzucone > 0 && bit(v, odrzucone - 1)) {
+        // Whether any bit below the halfway one is set, a word at a time: bit by bit,
+        // the whole table exceeds a compiler's step limit for constant evaluation.
+        const int dol = odrzucone - 1;
         bool ponizej = false;
-        for (int i = 0; i < odrzucone - 1; ++i) ponizej = ponizej || bit(v, i);
+        for (int w = 0; w < dol / 32; ++w) ponizej = ponizej || v[static_cast<std::size_t>(w)] != 0;
+        if (dol % 32 != 0) ponizej = ponizej || (v[static_cast<std::size_t>(dol / 32)] & ((1U << (dol % 32)) - 1U)) != 0;
         if (ponizej || (m & 1U) != 0) ++m;
     }
     auto w = static_cast<double>(m);  // m has at most 54 bits, the 54th only as 2^53: exact
