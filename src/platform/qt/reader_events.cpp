@@ -255,8 +255,9 @@ BoxReports::Told BoxReports::read_now(const Control& box, QWidget* w) {
     if (!t) return now;
     now.text = t->text(0, t->characterCount());
     now.caret = t->cursorPosition();
+    // No selection is the same wherever the caret is: moving the caret alone
+    // selects nothing anew.
     if (t->selectionCount() > 0) t->selection(0, &now.selection_start, &now.selection_end);
-    else now.selection_start = now.selection_end = now.caret;
     return now;
 }
 

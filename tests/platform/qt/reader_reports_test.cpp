@@ -63,6 +63,29 @@ TEST_F(ReaderIsTold, TheExpressionsCaretFollowsTheTextItBelongsTo) {
     EXPECT_EQ(text_events_of(widget(p.Text1)), (Events{"insert 0 '1'", "caret 1", "insert 1 '2'", "caret 2"}));
 }
 
+// A caret moved with nothing selected selects nothing anew: a reader asks the
+// program for the selection at each selection event it hears.
+TEST_F(ReaderIsTold, ACaretMovedWithNothingSelectedIsNoSelectionEvent) {
+    keys(QStringLiteral("12+34"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Events heard;
+    } steps[] = {
+        {Qt::Key_Left, Qt::ControlModifier, {"caret 3"}},
+        {Qt::Key_Right, Qt::ControlModifier, {"caret 5"}},
+        {Qt::Key_Home, Qt::NoModifier, {"caret 0"}},
+        {Qt::Key_Right, Qt::ShiftModifier, {"caret 1", "selection 0 1"}},
+        {Qt::Key_Right, Qt::NoModifier, {"selection 0 0"}},  // the selection goes, the caret at its end stays
+        {Qt::Key_End, Qt::NoModifier, {"caret 5"}},
+    };
+    for (const auto& s : steps) {
+        clear();
+        key(s.key, s.modifiers);
+        EXPECT_EQ(text_events_of(widget(p.Text1)), s.heard) << "key " << s.key << " with " << s.modifiers.toInt();
+    }
+}
+
 // A reader that follows the events (a braille display) holds what the box
 // reads, the error beside an empty result box included.
 TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
