@@ -348,10 +348,15 @@ void SpokenAnswers::note_all(const WidgetOf& widget_of) {
     }
 }
 
+bool SpokenAnswers::read_from_widget(const Control& c) const {
+    return c.kind() != ControlKind::label &&
+           std::any_of(answers_.begin(), answers_.end(), [&](const Answer& a) { return a.control == &c; });
+}
+
 void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control*>& changed,
-                                const WidgetOf& widget_of, const QStringList& written) {
+                                const WidgetOf& widget_of) {
     if (!QAccessible::isActive()) return;
-    QStringList news = written;
+    QStringList news;
     for (Answer& a : answers_) {
         if (std::find(changed.begin(), changed.end(), a.control) == changed.end()) continue;
         QWidget* w = widget_of(*a.control);
@@ -366,6 +371,10 @@ void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control
         news << (a.control->kind() == ControlKind::label ? now : reader_name(*a.control) + QStringLiteral(": ") + now);
     }
     if (!news.isEmpty() && on_screen(window)) say(window, news.join(QStringLiteral(", ")));
+}
+
+void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {
+    if (!written.isEmpty() && QAccessible::isActive() && on_screen(window)) say(window, written.join(QStringLiteral(", ")));
 }
 
 void speak_only_of_what_is_shown() {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,25 @@ TEST_F(ReaderIsTold, EqualsTellsTheHistorysChangeOnce) {
     key(Qt::Key_Return);
     EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1);
     EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("wynik: 5")});
+}
+
+// A reader handles what it hears in turn: the answer comes before the other
+// changes of its key (the result box's text, the history's new entry), also
+// when it is said again.
+TEST_F(ReaderIsTold, TheAnswerComesBeforeTheOtherChangesOfItsKey) {
+    for (const char* expression : {"2+3", "4+2", "2**3"}) {
+        backspaces(static_cast<int>(p.Text1.text_state().size()));
+        keys(QString::fromUtf8(expression));
+        clear();
+        key(Qt::Key_Return);
+        const auto& h = heard();
+        const auto answer = std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
+        ASSERT_NE(answer, h.end()) << expression << " and Enter is answered";
+        for (auto e = h.begin(); e != answer; ++e)
+            EXPECT_EQ(e->from, answer->from) << expression << ": heard before the answer: " << *e;
+        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1) << expression << ": the history";
+        EXPECT_FALSE(text_events_of(widget(p.Text2)).empty()) << expression << ": the result box";
+    }
 }
 
 // Each answer is said once, by its own window, also when it repeats; an
