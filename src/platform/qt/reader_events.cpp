@@ -1,7 +1,6 @@
 #include "platform/qt/reader_events.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -204,13 +203,6 @@ QString message_read_from(const Control& box) {
 
 namespace {
 
-// The object whose text a reader reads: the box, or a list's text part.
-QObject* text_object(const Control& box, QWidget* w) {
-    if (box.kind() != ControlKind::combo_box) return w;
-    auto* list = qobject_cast<QComboBox*>(w);
-    return list ? list->lineEdit() : nullptr;
-}
-
 void tell_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent e(box, at, inserted);
@@ -249,8 +241,9 @@ BoxReports::Told BoxReports::read_now(const Control& box, QWidget* w) {
         now.list_index = list.list_index_state();
         now.list_items = list.item_list_state().size();
     }
-    QObject* o = text_object(box, w);
-    QAccessibleInterface* i = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    // A list's text is told of by the list, which has the keys and which a
+    // reader follows, as its text part's.
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
     if (!t) return now;
     now.text = t->text(0, t->characterCount());
@@ -283,33 +276,37 @@ QStringList BoxReports::after_sync(const std::vector<const Control*>& boxes, con
             continue;
         }
         const Told before = std::exchange(was->second, now);
-        QObject* o = text_object(*box, w);
         const bool text_changed = now.text != before.text;
-        const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index;
+        // A pick shows its item whole and selected (an edit leaves no
+        // selection); the program's choice in a list without the keys replaces
+        // its text too.
+        const bool whole_selected = !now.text.isEmpty() && now.selection_start == 0 && now.selection_end == static_cast<int>(now.text.size());
+        const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index &&
+                            (whole_selected || box->form().focused() != box);
         if (text_changed && picked) {
             // The new item comes in before the old goes: a reader that saw the
             // old text selected would take its going for the user's deleting it.
             // The caret and the selection go with the new text: a reader asks
             // for them as it hears it, and would take a later word of them,
             // heard after the user's next pick, for a change of the selection.
-            if (!now.text.isEmpty()) tell_text_change(o, 0, {}, now.text);
-            if (!before.text.isEmpty()) tell_text_change(o, static_cast<int>(now.text.size()), before.text, {});
+            if (!now.text.isEmpty()) tell_text_change(w, 0, {}, now.text);
+            if (!before.text.isEmpty()) tell_text_change(w, static_cast<int>(now.text.size()), before.text, {});
         } else {
             if (text_changed) {
                 const TextChange c = change_between(before.text, now.text, now.caret);
-                tell_text_change(o, c.at, before.text.mid(c.at, c.removed), now.text.mid(c.at, c.inserted));
+                tell_text_change(w, c.at, before.text.mid(c.at, c.removed), now.text.mid(c.at, c.inserted));
                 if (c.inserted > 0 && box->form().is_keypad_box(*box) && box->form().focused() != box)
                     written << now.text.mid(c.at, c.inserted);
             }
             if (now.caret != before.caret) {
-                QAccessibleTextCursorEvent e(o, now.caret);
+                QAccessibleTextCursorEvent e(w, now.caret);
                 tell(e);
             }
             // A selection that went with the text it selected is no news.
             const bool selection_changed =
                 now.selection_start != before.selection_start || now.selection_end != before.selection_end;
             if (selection_changed && !(text_changed && now.selection_start == now.selection_end)) {
-                QAccessibleTextSelectionEvent e(o, now.selection_start, now.selection_end);
+                QAccessibleTextSelectionEvent e(w, now.selection_start, now.selection_end);
                 tell(e);
             }
         }

@@ -17,6 +17,7 @@
 
 #include "platform/qt/form_window.h"
 #include "reader_bus.h"
+#include "formula_editor/wzory.h"
 #include "shell/program.h"
 
 namespace {
@@ -133,17 +134,19 @@ TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
 }
 
 // Down in a closed list is said as the item alone: no caret and no selection
-// in the text the list showed before, and one word of the list's change.
+// in the text the list showed before, and one word of the list's change, all
+// from the list, which has the keys.
 TEST_F(ReaderIsTold, AListsArrowChoiceIsTheNewItemAlone) {
     p.wzory1.SetFocus();
     settle();
     clear();
     key(Qt::Key_Down);
-    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}));
+    EXPECT_EQ(text_events_of(widget(p.wzory1)), (Events{"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}));
     EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.wzory1)), 1);
     clear();
     key(Qt::Key_Down);
-    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}));
+    EXPECT_EQ(text_events_of(widget(p.wzory1)), (Events{"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}));
+    EXPECT_EQ(text_events_of(text_part(p.wzory1)), Events{}) << "the text part, which a reader does not follow";
 }
 
 TEST_F(ReaderIsTold, EqualsTellsTheHistorysChangeOnce) {
@@ -229,6 +232,41 @@ TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
     p.Hide();
     settle();
     EXPECT_GE(reader_bus::count_of(QAccessible::ObjectHide, view->window_of(p)), 1) << "the window's own going";
+}
+
+// A list whose text takes typing tells each edit as a one-line box does, from
+// the list, which has the keys: BackSpace after "własne wzoryx" takes the x
+// alone, also where the text comes back to an item's; each edit's caret
+// follows it.
+struct EditorsListIsTold : reader_bus::OnTheBus {
+    numerion::wzory& editor = app.get<numerion::wzory>();
+    EditorsListIsTold() { open(u"wzory"); }
+};
+
+TEST_F(EditorsListIsTold, AnEditOfTheCategoryListIsThePieceAtItsPlace) {
+    editor.wzory1.SetFocus();
+    settle();
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(editor.wzory1.text_state(), u"własne wzory");
+    key(Qt::Key_End);
+    const struct {
+        const char* typed;  // else BackSpace
+        Events heard;
+    } steps[] = {
+        {"x", {"insert 12 'x'", "caret 13"}},
+        {nullptr, {"remove 12 'x'", "caret 12"}},
+        {nullptr, {"remove 11 'y'", "caret 11"}},
+        {"y", {"insert 11 'y'", "caret 12"}},
+    };
+    QObject* const list = widget(editor.wzory1);
+    for (const auto& s : steps) {
+        const std::string what = s.typed ? s.typed : "BackSpace";
+        heard().clear();
+        if (s.typed) keys(QString::fromUtf8(s.typed));
+        else key(Qt::Key_Backspace);
+        EXPECT_EQ(text_events_of(list), s.heard) << what;
+        EXPECT_EQ(text_events_of(qobject_cast<QComboBox*>(widget(editor.wzory1))->lineEdit()), Events{}) << what;
+    }
 }
 
 }  // namespace
