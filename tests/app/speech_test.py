@@ -12,7 +12,8 @@ with the keys alone (xdotool) and never moves them to hear an answer:
   the character it took; "where am I" in the expression reads no other box's
   selection; Space on "sin" says SIN; Down in a closed formula list says the
   item it shows, a list reached by Tab says its item, and a formula picked is
-  said as it comes into the expression; "pomoc" says its text as it opens;
+  said as it comes into the expression; the menu opened says its items and
+  not its window; "pomoc" says its text as it opens;
 - the formula editor: BackSpace after "własne wzoryx" typed in the category
   list says the x it took, not the list's text;
 - the GCD window (F2): the error for two zeros, read again from the result box,
@@ -176,8 +177,14 @@ def inside(args, home):
                               tab_to(main, "wzór lub figura", "shift+Tab"))
         print(f"shift+Tab to 'wzór lub figura': Orca said {said}", flush=True)
         # An information window's text is said as it opens.
+        # A menu opened is heard as its items, not followed by its window as if
+        # it had closed.
         tab_to(main, "Menu", stops=120)
-        desktop.type_keys("space", "Down", "Down")
+        said = hear(["space"], "Orca to say the menu's first item", lambda s: "strona internetowa" in s)
+        said += hear(["Down"], "Orca to say the menu's next item", lambda s: "opis" in s)
+        first = next(i for i, s in enumerate(said) if "strona internetowa" in s)
+        expect(not any(MAIN in s for s in said[first:]), f"the open menu is heard without its window: {said}")
+        desktop.type_keys("Down")
         said = hear(["Return"], "Orca to say the help window's text", lambda s: "Pomoc oraz opis funkcji" in s)
         mark = orca.mark()
         desktop.type_keys("Escape")

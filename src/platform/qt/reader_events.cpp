@@ -1,6 +1,7 @@
 #include "platform/qt/reader_events.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -85,11 +86,14 @@ bool heard(const QAccessibleEvent& event) {
     auto* w = static_cast<QWidget*>(o);
     QWidget* window = w->window();
     if (w == window) {
+        const bool activation = event.type() == QAccessible::StateChanged &&
+                                static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active;
+        // A menu or a list's items open over the window leave it active: Qt
+        // tells its activation again after the menu's first item, and a reader
+        // announces the window as if the menu had closed.
+        if (activation && QApplication::activePopupWidget()) return false;
         // A window says it went away or lost the keys also once it is unmapped.
-        const bool leaves = event.type() == QAccessible::ObjectHide ||
-                            (event.type() == QAccessible::StateChanged &&
-                             static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active);
-        return leaves || on_screen(*window);
+        return event.type() == QAccessible::ObjectHide || activation || on_screen(*window);
     }
     if (!on_screen(*window)) return false;
     // A control hidden on a shown window says so; one that is hidden says nothing else.

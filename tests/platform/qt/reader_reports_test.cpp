@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -217,6 +220,35 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
     keys(QStringLiteral("3"));
     EXPECT_EQ(said(), std::vector<QString>{}) << "a typed character goes with the keys to the box, which tells it";
     EXPECT_EQ(p.focused(), &p.Text1);
+}
+
+// A menu opened over its window leaves the window as it was: no word of its
+// activation comes while the menu is open, which a reader would announce as
+// the menu's closing.
+TEST_F(ReaderIsTold, AnOpenMenuIsNoActivationOfItsWindow) {
+    p.user_focus(p.menu);
+    settle();
+    ASSERT_EQ(p.focused(), &p.menu);
+    clear();
+    key(Qt::Key_Space);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                reader_bus::deadline_ms))
+        << "Space opens the menu";
+    // Each item the arrows reach is heard to take the keys; whatever came
+    // before the last of them has been heard by then.
+    auto focus_heard = [&](int items) {
+        return QTest::qWaitFor(
+            [&] { return reader_bus::count_of(QAccessible::Focus, menu) >= items; }, reader_bus::deadline_ms);
+    };
+    ASSERT_TRUE(focus_heard(1)) << "the first item is heard to take the keys";
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(focus_heard(2)) << "Down is heard in the menu";
+    for (const reader_bus::Heard& h : heard())
+        if (h.type == QAccessible::StateChanged)
+            EXPECT_NE(h.from, view->window_of(p)) << "the window's state told while its menu is open";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, reader_bus::deadline_ms));
 }
 
 TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
