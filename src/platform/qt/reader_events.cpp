@@ -174,10 +174,16 @@ void say(QWidget& window, const QString& text) {
         // passes on no word that an object shows which it knows shows already.
         QAccessibleEvent hides(said, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&hides);
+        // A client keeps the name it was told until it hears it changed.
+        if (said->text != text) {
+            said->text = text;
+            QAccessibleEvent renamed(said, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
     } else {
         said = new Said(&window);
+        said->text = text;
     }
-    said->text = text;
     QAccessibleEvent shows(said, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
 }
