@@ -136,6 +136,71 @@ TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
     }
 }
 
+// An insertion where the same characters could have come at several places
+// is told where the eye sees it: written by the program, which leaves the
+// caret at the start, at the text's end; typed, where the caret stands after
+// it (below).
+TEST_F(ReaderIsTold, TheResultBoxsChangesAreToldWhereTheEyeSeesThem) {
+    QObject* result = widget(p.Text2);
+    const struct {
+        const char* expression;
+        Events heard;
+    } steps[] = {
+        {"2**3", {"insert 0 'BŁĄD: Nieprawidłowe liczby'"}},
+        {"1+1", {"update 0 'BŁĄD: Nieprawidłowe liczby' '2'"}},
+        {"11*2", {"insert 1 '2'"}},
+        {"2*111", {"insert 2 '2'"}},
+    };
+    for (const auto& s : steps) {
+        backspaces(static_cast<int>(p.Text1.text_state().size()));
+        keys(QString::fromUtf8(s.expression));
+        clear();
+        key(Qt::Key_Return);
+        EXPECT_EQ(text_events_of(result), s.heard) << s.expression << " and Enter";
+    }
+}
+
+// A fresh window whose first answer is an error: the result box holds
+// nothing before and after, and reads the error beside it.
+struct AFreshWindow : reader_bus::OnTheBus {};
+
+TEST_F(AFreshWindow, AnErrorAsItsFirstAnswerIsToldInTheResultBox) {
+    Form& systems = open(u"systemy");
+    const auto& controls = systems.controls();
+    const Control& result = **std::find_if(controls.begin(), controls.end(), [](const Control* c) { return c->name() == u"Text2"; });
+    key(Qt::Key_Return);
+    const QString reads = of(widget(result))->textInterface()->text(0, -1);
+    ASSERT_TRUE(reads.startsWith(QStringLiteral("BŁĄD"))) << reads.toStdString();
+    EXPECT_EQ(text_events_of(widget(result)), Events{"insert 0 '" + reads.toStdString() + "'"});
+}
+
+TEST_F(ReaderIsTold, ACharacterTypedBesideItsLikeIsToldWhereTheCaretStands) {
+    const struct {
+        const char* text;
+        int caret;
+        const char* typed;  // else BackSpace
+        Events heard;
+    } steps[] = {
+        {"11", 1, "1", {"insert 1 '1'", "caret 2"}},
+        {"11", 2, "1", {"insert 2 '1'", "caret 3"}},
+        {"11", 0, "1", {"insert 0 '1'", "caret 1"}},
+        {"111", 2, nullptr, {"remove 1 '1'", "caret 1"}},
+        {"1212", 2, "12", {"insert 2 '1'", "caret 3", "insert 3 '2'", "caret 4"}},
+    };
+    for (EditBase* box : {static_cast<EditBase*>(&p.przybl), static_cast<EditBase*>(&p.Text1)})
+        for (const auto& s : steps) {
+            box->SetFocus();
+            box->set_Text(QString::fromUtf8(s.text).toStdU16String());
+            box->user_select(s.caret, 0);
+            settle();
+            clear();
+            if (s.typed) keys(QString::fromUtf8(s.typed));
+            else key(Qt::Key_Backspace);
+            EXPECT_EQ(text_events_of(widget(*box)), s.heard)
+                << QString::fromStdU16String(box->name()).toStdString() << ": " << s.text << " at " << s.caret;
+        }
+}
+
 // Down in a closed list is said as the item alone: no caret and no selection
 // in the text the list showed before, and one word of the list's change, all
 // from the list, which has the keys.
