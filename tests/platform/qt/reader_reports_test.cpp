@@ -244,6 +244,26 @@ TEST_F(ReaderIsTold, TheAnswerComesBeforeTheOtherChangesOfItsKey) {
     }
 }
 
+// Keys that come together, faster than the windows are brought to the model,
+// are told in turn: the digit typed before Enter before Enter's answer.
+TEST_F(ReaderIsTold, AKeyTypedJustBeforeEnterIsToldBeforeTheAnswer) {
+    keys(QStringLiteral("2+"));
+    clear();
+    QWidget* expression = widget(p.Text1);
+    QTest::keyClick(expression, Qt::Key_3);
+    QTest::keyClick(expression, Qt::Key_Return);
+    settle();
+    const auto& h = heard();
+    const auto typed = std::find_if(h.begin(), h.end(), [&](const reader_bus::Heard& e) {
+        return e.from == expression && e.type == QAccessible::TextInserted;
+    });
+    const auto answer = std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
+    ASSERT_NE(answer, h.end());
+    EXPECT_EQ(answer->said, QStringLiteral("wynik: 5"));
+    ASSERT_NE(typed, h.end());
+    EXPECT_LT(typed - h.begin(), answer - h.begin()) << "the 3 typed is told before the answer";
+}
+
 // Each answer is said once, by its own window, also when it repeats; an
 // emptied one is not said.
 TEST_F(ReaderIsTold, EachAnswerIsSaidOnceAlsoWhenItRepeats) {
