@@ -290,7 +290,8 @@ QStringList BoxReports::after_sync(const std::vector<const Control*>& boxes, con
         // A pick shows its item whole and selected (an edit leaves no
         // selection); the program's choice in a list without the keys replaces
         // its text too.
-        const bool whole_selected = !now.text.isEmpty() && now.selection_start == 0 && now.selection_end == static_cast<int>(now.text.size());
+        const bool whole_selected = !now.text.isEmpty() && now.selection_start == 0 &&
+                                    now.selection_end == static_cast<int>(now.text.size());
         const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index &&
                             (whole_selected || box->form().focused() != box);
         if (text_changed && picked) {
@@ -381,7 +382,8 @@ void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control
 }
 
 void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {
-    if (!written.isEmpty() && QAccessible::isActive() && on_screen(window)) say(window, written.join(QStringLiteral(", ")));
+    if (!written.isEmpty() && QAccessible::isActive() && on_screen(window))
+        say(window, written.join(QStringLiteral(", ")));
 }
 
 void speak_only_of_what_is_shown() {

@@ -167,7 +167,8 @@ struct AFreshWindow : reader_bus::OnTheBus {};
 TEST_F(AFreshWindow, AnErrorAsItsFirstAnswerIsToldInTheResultBox) {
     Form& systems = open(u"systemy");
     const auto& controls = systems.controls();
-    const Control& result = **std::find_if(controls.begin(), controls.end(), [](const Control* c) { return c->name() == u"Text2"; });
+    const Control& result =
+        **std::find_if(controls.begin(), controls.end(), [](const Control* c) { return c->name() == u"Text2"; });
     key(Qt::Key_Return);
     const QString reads = of(widget(result))->textInterface()->text(0, -1);
     ASSERT_TRUE(reads.startsWith(QStringLiteral("BŁĄD"))) << reads.toStdString();
@@ -235,11 +236,13 @@ TEST_F(ReaderIsTold, TheAnswerComesBeforeTheOtherChangesOfItsKey) {
         clear();
         key(Qt::Key_Return);
         const auto& h = heard();
-        const auto answer = std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
+        const auto answer =
+            std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
         ASSERT_NE(answer, h.end()) << expression << " and Enter is answered";
         for (auto e = h.begin(); e != answer; ++e)
             EXPECT_EQ(e->from, answer->from) << expression << ": heard before the answer: " << *e;
-        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1) << expression << ": the history";
+        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1)
+            << expression << ": the history";
         EXPECT_FALSE(text_events_of(widget(p.Text2)).empty()) << expression << ": the result box";
     }
 }
