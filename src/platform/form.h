@@ -209,8 +209,8 @@ private:
     // The keypad box typing goes to while a control that types nothing has the keys.
     Control* keypad_box() const;
     // Hands the keys from `focus` to the keypad box, as SetFocus does, and makes that box
-    // `focus`; false when no box takes them (none, out of reach, or its Click sent them
-    // elsewhere).
+    // `focus`; false when no box takes them (none, or out of reach). No keypad box's
+    // Click, which SetFocus runs, sends the keys elsewhere.
     bool keys_to_keypad_box(Control*& focus);
 
     Application& app_;

@@ -38,7 +38,6 @@ bool Form::keys_to_keypad_box(Control*& focus) {
     Control* box = keypad_box();
     if (!box || !box->reachable()) return false;
     box->SetFocus();
-    if (focus_ != box) return false;
     focus = box;
     return true;
 }

@@ -10,6 +10,9 @@ them receives it (desktop.py: a private session bus, an Xvfb and openbox).
   the windows it makes ahead send none.
 - A switch with an F-key sends at most 100 events too: those of the window that
   shows; of the window that goes, only that it went and lost the keys.
+- A client that keeps the names it was told (the desktop's library does, while
+  its event loop runs and it listens to name changes) reads each answer said as
+  it is said, never the one before.
 """
 import collections
 import time
@@ -18,6 +21,7 @@ import desktop
 from desktop import expect, fail, wait_for
 
 MAIN = "NUMERION – kalkulator"
+ERROR = "BŁĄD: Nieprawidłowe liczby"
 START_LIMIT = 100  # a screen reader takes many more for a flood and drops them
 SWITCH_LIMIT = 100
 IDLE_S = 1.0
@@ -131,6 +135,44 @@ def inside(args, home):
 
         switch("F2", "NWD", MAIN)
         switch("F1", MAIN, "NWD")
+        desktop.check_failures()
+
+        # Each answer's keys are typed once the one before was heard.
+        steps = [(["1", "plus", "1", "Return"], "wynik: 2"),
+                 (["BackSpace"] * 3 + ["2", "asterisk", "asterisk", "3", "Return"], ERROR),
+                 (["BackSpace"] * 4 + ["4", "minus", "4", "Return"], "wynik: 0"),
+                 (["BackSpace"] * 3 + ["3", "plus", "4", "Return"], "wynik: 7")]
+        answers = []
+
+        def type_next():
+            desktop.type_keys(*steps[len(answers)][0])
+            return False
+
+        def answered(event):
+            if event.type == "object:state-changed:showing" and event.detail1 == 1 \
+                    and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                answers.append(event.source.name)
+                if len(answers) < len(steps):
+                    GLib.idle_add(type_next)
+                else:
+                    pyatspi.Registry.stop()
+
+        def too_late():
+            pyatspi.Registry.stop()
+            return False
+
+        pyatspi.Registry.registerEventListener(answered, "object:state-changed:showing",
+                                               "object:property-change:accessible-name")
+        GLib.idle_add(type_next)
+        deadline = GLib.timeout_add_seconds(desktop.DEADLINE_S, too_late)
+        pyatspi.Registry.start()
+        if len(answers) == len(steps):
+            GLib.source_remove(deadline)
+        pyatspi.Registry.deregisterEventListener(answered, "object:state-changed:showing",
+                                                 "object:property-change:accessible-name")
+        print(f"a client that keeps names read: {answers}", flush=True)
+        expect(answers == [answer for _, answer in steps],
+               f"each answer is read as it is said, not a name kept from before: {answers}")
         desktop.check_failures()
         print("PASS", flush=True)
         return 0

@@ -12,7 +12,10 @@ with the keys alone (xdotool) and never moves them to hear an answer:
   the character it took; "where am I" in the expression reads no other box's
   selection; Space on "sin" says SIN; Down in a closed formula list says the
   item it shows, a list reached by Tab says its item, and a formula picked is
-  said as it comes into the expression; "pomoc" says its text as it opens;
+  said as it comes into the expression; the menu opened says its items and
+  not its window; "pomoc" says its text as it opens;
+- the formula editor: BackSpace after "własne wzoryx" typed in the category
+  list says the x it took, not the list's text;
 - the GCD window (F2): the error for two zeros, read again from the result box,
   then 12 and 18 and Enter says 6;
 - the graph window: Tab says each box, and 2x-4 drawn by Enter says its zero;
@@ -84,6 +87,14 @@ def inside(args, home):
                     orca.wait_said(f"Orca to say {name!r}", lambda s: name in s, mark)
                     return mark
             fail(f"Tab never gave the keys to {name!r}")
+
+        def press(window, name):
+            """Presses the key of that name through its action, as a screen reader does."""
+            key = next((c for c in desktop.descendants(window) if c.name == name), None)
+            if key is None:
+                fail(f"no key {name!r} in {window.name!r}")
+            action = key.queryAction()
+            action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
 
         # ---- the main window ----
         main = program.window(MAIN)
@@ -166,11 +177,42 @@ def inside(args, home):
                               tab_to(main, "wzór lub figura", "shift+Tab"))
         print(f"shift+Tab to 'wzór lub figura': Orca said {said}", flush=True)
         # An information window's text is said as it opens.
+        # A menu opened is heard as its items, not followed by its window as if
+        # it had closed.
         tab_to(main, "Menu", stops=120)
-        desktop.type_keys("space", "Down", "Down")
+        said = hear(["space"], "Orca to say the menu's first item", lambda s: "strona internetowa" in s)
+        said += hear(["Down"], "Orca to say the menu's next item", lambda s: "opis" in s)
+        first = next(i for i, s in enumerate(said) if "strona internetowa" in s)
+        expect(not any(MAIN in s for s in said[first:]), f"the open menu is heard without its window: {said}")
+        desktop.type_keys("Down")
         said = hear(["Return"], "Orca to say the help window's text", lambda s: "Pomoc oraz opis funkcji" in s)
         mark = orca.mark()
         desktop.type_keys("Escape")
+        orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
+        desktop.check_failures()
+
+        # ---- the formula editor's category list, whose text takes typing ----
+        mark = orca.mark()
+        press(main, "dodaj wzór")
+        editor = program.window("Edytor wzorów")
+        orca.wait_said("Orca to say the formula editor", lambda s: "Edytor wzorów" in s, mark)
+        tab_to(editor, "kategoria wzorów", stops=120)
+        category = focused_in(editor)
+        for _ in range(5):
+            before = text_of(category)
+            desktop.type_keys("Down")
+            wait_for("the list to show the next category", lambda: text_of(category) != before)
+        expect(text_of(category) == "własne wzory", f"Down five times shows the own formulas: {text_of(category)!r}")
+        desktop.type_keys("End")
+        mark = orca.mark()
+        desktop.type_keys("x")
+        wait_for("własne wzoryx in the list", lambda: text_of(category) == "własne wzoryx")
+        orca.wait_said("Orca to echo the x typed", lambda s: s.strip() == "x", mark)
+        said = hear(["BackSpace"], "Orca to say the x BackSpace took", lambda s: s == "x")
+        expect(not any("wzory" in s for s in said), f"BackSpace in the list is said as the x it took: {said}")
+        mark = orca.mark()
+        press(editor, "powrót")
+        main = program.window(MAIN)
         orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
         desktop.check_failures()
 
@@ -193,14 +235,6 @@ def inside(args, home):
                  lambda: (text_of(first).lstrip("0"), text_of(second).lstrip("0")) == ("12", "18"))
         hear(["Return"], "Orca to say the GCD of 12 and 18", lambda s: f"{result_name}: 6" in s)
         desktop.check_failures()
-
-        def press(window, name):
-            """Presses the key of that name through its action, as a screen reader does."""
-            key = next((c for c in desktop.descendants(window) if c.name == name), None)
-            if key is None:
-                fail(f"no key {name!r} in {window.name!r}")
-            action = key.queryAction()
-            action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
 
         # ---- the graph window, opened beside the main window ----
         mark = orca.mark()

@@ -403,20 +403,24 @@ private:
 // text part nobody sees (under another control) is neither read nor offered.
 // Its action opens the items as a click does; a pick from them reaches the
 // model as the user's pick.
-class ListAccessible : public ControlAccessible, public ReadText {
+class ListAccessible : public ControlAccessible {
 public:
     ListAccessible(QComboBox* w, Control& c) : ControlAccessible(w, c, QAccessible::ComboBox), list_(w) {}
+    // Its text, caret and selection are its text part's: the list has the
+    // keys, and a reader that follows it is told of its edits there.
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::TextInterface) {
+            QAccessibleInterface* part = QAccessible::queryAccessibleInterface(list_->lineEdit());
+            return part ? part->textInterface() : nullptr;
+        }
         return ControlAccessible::interface_cast(t);
     }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? read_text() : ControlAccessible::text(t);
-    }
-    using ReadText::text;
     // What it shows, as a desktop's list offers its current item: a reader
     // that finds no item chosen reads the list's text.
-    QString read_text() const override { return shows_text() ? list_->lineEdit()->text() : QString(); }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Value) return ControlAccessible::text(t);
+        return shows_text() ? list_->lineEdit()->text() : QString();
+    }
     int childCount() const override { return shows_text() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) return QAccessible::queryAccessibleInterface(list_->view());

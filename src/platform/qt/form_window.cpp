@@ -111,9 +111,16 @@ void FormWindow::sync(bool form_changed, const std::vector<const Control*>& cont
     const WidgetOf widget = [this](const Control& c) { return answer_widget(c); };
     const std::vector<const Control*> boxes = boxes_.touched(controls);
     boxes_.before_sync(boxes, widget);
-    for (const Control* c : controls) sync_control(const_cast<Control&>(*c));
+    // The answers are said before anything else changes: a screen reader
+    // handles what it hears in turn, and an answer heard behind the other
+    // changes of its key is late.
+    for (const Control* c : controls)
+        if (answers_.read_from_widget(*c)) sync_control(const_cast<Control&>(*c));
+    answers_.say_changes(*this, controls, widget);
+    for (const Control* c : controls)
+        if (!answers_.read_from_widget(*c)) sync_control(const_cast<Control&>(*c));
     if (form_changed) sync_form();
-    answers_.say_changes(*this, controls, widget, boxes_.after_sync(boxes, widget));
+    answers_.say_written(*this, boxes_.after_sync(boxes, widget));
 }
 
 void FormWindow::sync_all() {

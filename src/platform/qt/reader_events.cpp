@@ -1,7 +1,7 @@
 #include "platform/qt/reader_events.h"
 
 #include <QAccessible>
-#include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -86,11 +86,14 @@ bool heard(const QAccessibleEvent& event) {
     auto* w = static_cast<QWidget*>(o);
     QWidget* window = w->window();
     if (w == window) {
+        const bool activation = event.type() == QAccessible::StateChanged &&
+                                static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active;
+        // A menu or a list's items open over the window leave it active: Qt
+        // tells its activation again after the menu's first item, and a reader
+        // announces the window as if the menu had closed.
+        if (activation && QApplication::activePopupWidget()) return false;
         // A window says it went away or lost the keys also once it is unmapped.
-        const bool leaves = event.type() == QAccessible::ObjectHide ||
-                            (event.type() == QAccessible::StateChanged &&
-                             static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active);
-        return leaves || on_screen(*window);
+        return event.type() == QAccessible::ObjectHide || activation || on_screen(*window);
     }
     if (!on_screen(*window)) return false;
     // A control hidden on a shown window says so; one that is hidden says nothing else.
@@ -171,10 +174,16 @@ void say(QWidget& window, const QString& text) {
         // passes on no word that an object shows which it knows shows already.
         QAccessibleEvent hides(said, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&hides);
+        // A client keeps the name it was told until it hears it changed.
+        if (said->text != text) {
+            said->text = text;
+            QAccessibleEvent renamed(said, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
     } else {
         said = new Said(&window);
+        said->text = text;
     }
-    said->text = text;
     QAccessibleEvent shows(said, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
 }
@@ -203,13 +212,6 @@ QString message_read_from(const Control& box) {
 // ---- the boxes ----
 
 namespace {
-
-// The object whose text a reader reads: the box, or a list's text part.
-QObject* text_object(const Control& box, QWidget* w) {
-    if (box.kind() != ControlKind::combo_box) return w;
-    auto* list = qobject_cast<QComboBox*>(w);
-    return list ? list->lineEdit() : nullptr;
-}
 
 void tell_text_change(QObject* box, int at, const QString& removed, const QString& inserted) {
     if (removed.isEmpty()) {
@@ -249,14 +251,16 @@ BoxReports::Told BoxReports::read_now(const Control& box, QWidget* w) {
         now.list_index = list.list_index_state();
         now.list_items = list.item_list_state().size();
     }
-    QObject* o = text_object(box, w);
-    QAccessibleInterface* i = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    // A list's text is told of by the list, which has the keys and which a
+    // reader follows, as its text part's.
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
     if (!t) return now;
     now.text = t->text(0, t->characterCount());
     now.caret = t->cursorPosition();
+    // No selection is the same wherever the caret is: moving the caret alone
+    // selects nothing anew.
     if (t->selectionCount() > 0) t->selection(0, &now.selection_start, &now.selection_end);
-    else now.selection_start = now.selection_end = now.caret;
     return now;
 }
 
@@ -282,33 +286,38 @@ QStringList BoxReports::after_sync(const std::vector<const Control*>& boxes, con
             continue;
         }
         const Told before = std::exchange(was->second, now);
-        QObject* o = text_object(*box, w);
         const bool text_changed = now.text != before.text;
-        const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index;
+        // A pick shows its item whole and selected (an edit leaves no
+        // selection); the program's choice in a list without the keys replaces
+        // its text too.
+        const bool whole_selected = !now.text.isEmpty() && now.selection_start == 0 &&
+                                    now.selection_end == static_cast<int>(now.text.size());
+        const bool picked = box->kind() == ControlKind::combo_box && now.list_index != before.list_index &&
+                            (whole_selected || box->form().focused() != box);
         if (text_changed && picked) {
             // The new item comes in before the old goes: a reader that saw the
             // old text selected would take its going for the user's deleting it.
             // The caret and the selection go with the new text: a reader asks
             // for them as it hears it, and would take a later word of them,
             // heard after the user's next pick, for a change of the selection.
-            if (!now.text.isEmpty()) tell_text_change(o, 0, {}, now.text);
-            if (!before.text.isEmpty()) tell_text_change(o, static_cast<int>(now.text.size()), before.text, {});
+            if (!now.text.isEmpty()) tell_text_change(w, 0, {}, now.text);
+            if (!before.text.isEmpty()) tell_text_change(w, static_cast<int>(now.text.size()), before.text, {});
         } else {
             if (text_changed) {
                 const TextChange c = change_between(before.text, now.text, now.caret);
-                tell_text_change(o, c.at, before.text.mid(c.at, c.removed), now.text.mid(c.at, c.inserted));
+                tell_text_change(w, c.at, before.text.mid(c.at, c.removed), now.text.mid(c.at, c.inserted));
                 if (c.inserted > 0 && box->form().is_keypad_box(*box) && box->form().focused() != box)
                     written << now.text.mid(c.at, c.inserted);
             }
             if (now.caret != before.caret) {
-                QAccessibleTextCursorEvent e(o, now.caret);
+                QAccessibleTextCursorEvent e(w, now.caret);
                 tell(e);
             }
             // A selection that went with the text it selected is no news.
             const bool selection_changed =
                 now.selection_start != before.selection_start || now.selection_end != before.selection_end;
             if (selection_changed && !(text_changed && now.selection_start == now.selection_end)) {
-                QAccessibleTextSelectionEvent e(o, now.selection_start, now.selection_end);
+                QAccessibleTextSelectionEvent e(w, now.selection_start, now.selection_end);
                 tell(e);
             }
         }
@@ -347,10 +356,15 @@ void SpokenAnswers::note_all(const WidgetOf& widget_of) {
     }
 }
 
+bool SpokenAnswers::read_from_widget(const Control& c) const {
+    return c.kind() != ControlKind::label &&
+           std::any_of(answers_.begin(), answers_.end(), [&](const Answer& a) { return a.control == &c; });
+}
+
 void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control*>& changed,
-                                const WidgetOf& widget_of, const QStringList& written) {
+                                const WidgetOf& widget_of) {
     if (!QAccessible::isActive()) return;
-    QStringList news = written;
+    QStringList news;
     for (Answer& a : answers_) {
         if (std::find(changed.begin(), changed.end(), a.control) == changed.end()) continue;
         QWidget* w = widget_of(*a.control);
@@ -365,6 +379,11 @@ void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control
         news << (a.control->kind() == ControlKind::label ? now : reader_name(*a.control) + QStringLiteral(": ") + now);
     }
     if (!news.isEmpty() && on_screen(window)) say(window, news.join(QStringLiteral(", ")));
+}
+
+void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {
+    if (!written.isEmpty() && QAccessible::isActive() && on_screen(window))
+        say(window, written.join(QStringLiteral(", ")));
 }
 
 void speak_only_of_what_is_shown() {

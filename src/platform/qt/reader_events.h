@@ -70,11 +70,14 @@ public:
     explicit SpokenAnswers(const Form& form);
     // What the answers show now is no news (the form was loaded).
     void note_all(const WidgetOf& widget_of);
+    // An answer read from its widget (a box, not a label's caption): its
+    // widget is brought to the model before the answers are said.
+    bool read_from_widget(const Control& c) const;
     // Says what was written among the controls just brought to the model,
-    // after `written` (what a key wrote where typing goes), when the window
-    // is on the screen.
-    void say_changes(QWidget& window, const std::vector<const Control*>& changed, const WidgetOf& widget_of,
-                     const QStringList& written = {});
+    // when the window is on the screen.
+    void say_changes(QWidget& window, const std::vector<const Control*>& changed, const WidgetOf& widget_of);
+    // Says what a key wrote where typing goes (BoxReports::after_sync).
+    void say_written(QWidget& window, const QStringList& written);
 
 private:
     struct Answer {

@@ -4,6 +4,7 @@
 #include "platform/qt/input.h"
 #include "platform/qt/reader_events.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -308,6 +309,9 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
 bool View::key_event(QObject* watched, QEvent* event) {
     FormWindow* window = form_window_of(watched);
     if (!window) return false;
+    // Keys that come together are told to a screen reader each in turn: the
+    // answer that Enter says comes after the digit typed before it.
+    if (sync_queued_ && QAccessible::isActive()) sync();
     Form& form = window->form();
     // The model's focus, not Qt's: a box has the keys only once the user put
     // the caret into it.

@@ -17,8 +17,6 @@ namespace reader_bus {
 
 namespace {
 
-constexpr int deadline_ms = 60000;  // a sanitized build on a loaded machine
-
 std::vector<Heard> everything;
 
 void hear(QAccessibleEvent* e) {

@@ -24,6 +24,9 @@
 
 namespace reader_bus {
 
+// A wait's bound: seconds, for a sanitized build on a loaded machine.
+inline constexpr int deadline_ms = 60000;
+
 // An event as the bridge would get it.
 struct Heard {
     QAccessible::Event type;

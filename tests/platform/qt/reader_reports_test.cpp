@@ -9,13 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/qt/form_window.h"
 #include "reader_bus.h"
+#include "formula_editor/wzory.h"
 #include "shell/program.h"
 
 namespace {
@@ -63,6 +68,29 @@ TEST_F(ReaderIsTold, TheExpressionsCaretFollowsTheTextItBelongsTo) {
     EXPECT_EQ(text_events_of(widget(p.Text1)), (Events{"insert 0 '1'", "caret 1", "insert 1 '2'", "caret 2"}));
 }
 
+// A caret moved with nothing selected selects nothing anew: a reader asks the
+// program for the selection at each selection event it hears.
+TEST_F(ReaderIsTold, ACaretMovedWithNothingSelectedIsNoSelectionEvent) {
+    keys(QStringLiteral("12+34"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Events heard;
+    } steps[] = {
+        {Qt::Key_Left, Qt::ControlModifier, {"caret 3"}},
+        {Qt::Key_Right, Qt::ControlModifier, {"caret 5"}},
+        {Qt::Key_Home, Qt::NoModifier, {"caret 0"}},
+        {Qt::Key_Right, Qt::ShiftModifier, {"caret 1", "selection 0 1"}},
+        {Qt::Key_Right, Qt::NoModifier, {"selection 0 0"}},  // the selection goes, the caret at its end stays
+        {Qt::Key_End, Qt::NoModifier, {"caret 5"}},
+    };
+    for (const auto& s : steps) {
+        clear();
+        key(s.key, s.modifiers);
+        EXPECT_EQ(text_events_of(widget(p.Text1)), s.heard) << "key " << s.key << " with " << s.modifiers.toInt();
+    }
+}
+
 // A reader that follows the events (a braille display) holds what the box
 // reads, the error beside an empty result box included.
 TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
@@ -108,18 +136,86 @@ TEST_F(ReaderIsTold, TheResultBoxsEventsRebuildWhatItReads) {
     }
 }
 
+// An insertion where the same characters could have come at several places
+// is told where the eye sees it: written by the program, which leaves the
+// caret at the start, at the text's end; typed, where the caret stands after
+// it (below).
+TEST_F(ReaderIsTold, TheResultBoxsChangesAreToldWhereTheEyeSeesThem) {
+    QObject* result = widget(p.Text2);
+    const struct {
+        const char* expression;
+        Events heard;
+    } steps[] = {
+        {"2**3", {"insert 0 'BŁĄD: Nieprawidłowe liczby'"}},
+        {"1+1", {"update 0 'BŁĄD: Nieprawidłowe liczby' '2'"}},
+        {"11*2", {"insert 1 '2'"}},
+        {"2*111", {"insert 2 '2'"}},
+    };
+    for (const auto& s : steps) {
+        backspaces(static_cast<int>(p.Text1.text_state().size()));
+        keys(QString::fromUtf8(s.expression));
+        clear();
+        key(Qt::Key_Return);
+        EXPECT_EQ(text_events_of(result), s.heard) << s.expression << " and Enter";
+    }
+}
+
+// A fresh window whose first answer is an error: the result box holds
+// nothing before and after, and reads the error beside it.
+struct AFreshWindow : reader_bus::OnTheBus {};
+
+TEST_F(AFreshWindow, AnErrorAsItsFirstAnswerIsToldInTheResultBox) {
+    Form& systems = open(u"systemy");
+    const auto& controls = systems.controls();
+    const Control& result =
+        **std::find_if(controls.begin(), controls.end(), [](const Control* c) { return c->name() == u"Text2"; });
+    key(Qt::Key_Return);
+    const QString reads = of(widget(result))->textInterface()->text(0, -1);
+    ASSERT_TRUE(reads.startsWith(QStringLiteral("BŁĄD"))) << reads.toStdString();
+    EXPECT_EQ(text_events_of(widget(result)), Events{"insert 0 '" + reads.toStdString() + "'"});
+}
+
+TEST_F(ReaderIsTold, ACharacterTypedBesideItsLikeIsToldWhereTheCaretStands) {
+    const struct {
+        const char* text;
+        int caret;
+        const char* typed;  // else BackSpace
+        Events heard;
+    } steps[] = {
+        {"11", 1, "1", {"insert 1 '1'", "caret 2"}},
+        {"11", 2, "1", {"insert 2 '1'", "caret 3"}},
+        {"11", 0, "1", {"insert 0 '1'", "caret 1"}},
+        {"111", 2, nullptr, {"remove 1 '1'", "caret 1"}},
+        {"1212", 2, "12", {"insert 2 '1'", "caret 3", "insert 3 '2'", "caret 4"}},
+    };
+    for (EditBase* box : {static_cast<EditBase*>(&p.przybl), static_cast<EditBase*>(&p.Text1)})
+        for (const auto& s : steps) {
+            box->SetFocus();
+            box->set_Text(QString::fromUtf8(s.text).toStdU16String());
+            box->user_select(s.caret, 0);
+            settle();
+            clear();
+            if (s.typed) keys(QString::fromUtf8(s.typed));
+            else key(Qt::Key_Backspace);
+            EXPECT_EQ(text_events_of(widget(*box)), s.heard)
+                << QString::fromStdU16String(box->name()).toStdString() << ": " << s.text << " at " << s.caret;
+        }
+}
+
 // Down in a closed list is said as the item alone: no caret and no selection
-// in the text the list showed before, and one word of the list's change.
+// in the text the list showed before, and one word of the list's change, all
+// from the list, which has the keys.
 TEST_F(ReaderIsTold, AListsArrowChoiceIsTheNewItemAlone) {
     p.wzory1.SetFocus();
     settle();
     clear();
     key(Qt::Key_Down);
-    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}));
+    EXPECT_EQ(text_events_of(widget(p.wzory1)), (Events{"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}));
     EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.wzory1)), 1);
     clear();
     key(Qt::Key_Down);
-    EXPECT_EQ(text_events_of(text_part(p.wzory1)), (Events{"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}));
+    EXPECT_EQ(text_events_of(widget(p.wzory1)), (Events{"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}));
+    EXPECT_EQ(text_events_of(text_part(p.wzory1)), Events{}) << "the text part, which a reader does not follow";
 }
 
 TEST_F(ReaderIsTold, EqualsTellsTheHistorysChangeOnce) {
@@ -128,6 +224,47 @@ TEST_F(ReaderIsTold, EqualsTellsTheHistorysChangeOnce) {
     key(Qt::Key_Return);
     EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1);
     EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("wynik: 5")});
+}
+
+// A reader handles what it hears in turn: the answer comes before the other
+// changes of its key (the result box's text, the history's new entry), also
+// when it is said again.
+TEST_F(ReaderIsTold, TheAnswerComesBeforeTheOtherChangesOfItsKey) {
+    for (const char* expression : {"2+3", "4+2", "2**3"}) {
+        backspaces(static_cast<int>(p.Text1.text_state().size()));
+        keys(QString::fromUtf8(expression));
+        clear();
+        key(Qt::Key_Return);
+        const auto& h = heard();
+        const auto answer =
+            std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
+        ASSERT_NE(answer, h.end()) << expression << " and Enter is answered";
+        for (auto e = h.begin(); e != answer; ++e)
+            EXPECT_EQ(e->from, answer->from) << expression << ": heard before the answer: " << *e;
+        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, widget(p.Combo1)), 1)
+            << expression << ": the history";
+        EXPECT_FALSE(text_events_of(widget(p.Text2)).empty()) << expression << ": the result box";
+    }
+}
+
+// Keys that come together, faster than the windows are brought to the model,
+// are told in turn: the digit typed before Enter before Enter's answer.
+TEST_F(ReaderIsTold, AKeyTypedJustBeforeEnterIsToldBeforeTheAnswer) {
+    keys(QStringLiteral("2+"));
+    clear();
+    QWidget* expression = widget(p.Text1);
+    QTest::keyClick(expression, Qt::Key_3);
+    QTest::keyClick(expression, Qt::Key_Return);
+    settle();
+    const auto& h = heard();
+    const auto typed = std::find_if(h.begin(), h.end(), [&](const reader_bus::Heard& e) {
+        return e.from == expression && e.type == QAccessible::TextInserted;
+    });
+    const auto answer = std::find_if(h.begin(), h.end(), [](const reader_bus::Heard& e) { return !e.said.isEmpty(); });
+    ASSERT_NE(answer, h.end());
+    EXPECT_EQ(answer->said, QStringLiteral("wynik: 5"));
+    ASSERT_NE(typed, h.end());
+    EXPECT_LT(typed - h.begin(), answer - h.begin()) << "the 3 typed is told before the answer";
 }
 
 // Each answer is said once, by its own window, also when it repeats; an
@@ -173,6 +310,35 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
     EXPECT_EQ(p.focused(), &p.Text1);
 }
 
+// A menu opened over its window leaves the window as it was: no word of its
+// activation comes while the menu is open, which a reader would announce as
+// the menu's closing.
+TEST_F(ReaderIsTold, AnOpenMenuIsNoActivationOfItsWindow) {
+    p.user_focus(p.menu);
+    settle();
+    ASSERT_EQ(p.focused(), &p.menu);
+    clear();
+    key(Qt::Key_Space);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                reader_bus::deadline_ms))
+        << "Space opens the menu";
+    // Each item the arrows reach is heard to take the keys; whatever came
+    // before the last of them has been heard by then.
+    auto focus_heard = [&](int items) {
+        return QTest::qWaitFor(
+            [&] { return reader_bus::count_of(QAccessible::Focus, menu) >= items; }, reader_bus::deadline_ms);
+    };
+    ASSERT_TRUE(focus_heard(1)) << "the first item is heard to take the keys";
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(focus_heard(2)) << "Down is heard in the menu";
+    for (const reader_bus::Heard& h : heard())
+        if (h.type == QAccessible::StateChanged)
+            EXPECT_NE(h.from, view->window_of(p)) << "the window's state told while its menu is open";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, reader_bus::deadline_ms));
+}
+
 TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
     clear();
     p.przybl.set_Visible(false);
@@ -186,6 +352,41 @@ TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
     p.Hide();
     settle();
     EXPECT_GE(reader_bus::count_of(QAccessible::ObjectHide, view->window_of(p)), 1) << "the window's own going";
+}
+
+// A list whose text takes typing tells each edit as a one-line box does, from
+// the list, which has the keys: BackSpace after "własne wzoryx" takes the x
+// alone, also where the text comes back to an item's; each edit's caret
+// follows it.
+struct EditorsListIsTold : reader_bus::OnTheBus {
+    numerion::wzory& editor = app.get<numerion::wzory>();
+    EditorsListIsTold() { open(u"wzory"); }
+};
+
+TEST_F(EditorsListIsTold, AnEditOfTheCategoryListIsThePieceAtItsPlace) {
+    editor.wzory1.SetFocus();
+    settle();
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(editor.wzory1.text_state(), u"własne wzory");
+    key(Qt::Key_End);
+    const struct {
+        const char* typed;  // else BackSpace
+        Events heard;
+    } steps[] = {
+        {"x", {"insert 12 'x'", "caret 13"}},
+        {nullptr, {"remove 12 'x'", "caret 12"}},
+        {nullptr, {"remove 11 'y'", "caret 11"}},
+        {"y", {"insert 11 'y'", "caret 12"}},
+    };
+    QObject* const list = widget(editor.wzory1);
+    for (const auto& s : steps) {
+        const std::string what = s.typed ? s.typed : "BackSpace";
+        heard().clear();
+        if (s.typed) keys(QString::fromUtf8(s.typed));
+        else key(Qt::Key_Backspace);
+        EXPECT_EQ(text_events_of(list), s.heard) << what;
+        EXPECT_EQ(text_events_of(qobject_cast<QComboBox*>(widget(editor.wzory1))->lineEdit()), Events{}) << what;
+    }
 }
 
 }  // namespace
