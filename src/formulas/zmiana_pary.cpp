@@ -235,6 +235,8 @@ bool zastap(SystemPlikow& pliki, Cel& pierwszy, const std::string& pierwszy_bajt
 
 }  // namespace
 
+bool zmiana_niedokonczona(SystemPlikow& pliki, const Para& para) { return zostal_znacznik(pliki, znaczniki(para)); }
+
 std::string nazwa_pliku(const std::string& sciezka) {
     auto ukosnik = sciezka.rfind('/');
     return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);

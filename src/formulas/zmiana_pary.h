@@ -60,6 +60,10 @@ private:
     bool mozna_czytac_ = true;
 };
 
+// Whether a change of the pair stands unfinished (or cannot be told not to): the pair's
+// next reading repairs it first, so what an earlier reading showed may be out of date.
+bool zmiana_niedokonczona(SystemPlikow& pliki, const Para& para);
+
 enum class KolejnoscZmiany { nazwy_najpierw, tresci_najpierw };
 
 // Computes both new files from the old ones (index 0 the names, 1 the bodies).

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "formulas/katalog.h"
+#include "formulas/zmiana_pary.h"
 
 namespace numerion {
 namespace {
@@ -46,7 +47,8 @@ bool PanelZmiennych::zarejestruj_litere(char16_t litera) {
 }
 
 void PanelZmiennych::daj_wiersze(std::u16string_view litery) {
-    const int n = static_cast<int>(litery.size());
+    const int n = std::min(static_cast<int>(litery.size()), qaz_.last());
+    litery = litery.substr(0, std::size_t(n));
     for (int k = 1; k <= n; ++k) daj_wiersz(k, litery[std::size_t(k - 1)]);
     licznik_ = n;
     for (char16_t litera : litery) uzyta_[litera - u'a'] = 1;
@@ -76,6 +78,8 @@ bool KatalogOkna::pokazuje_juz(const formulas::KrokKategorii& krok) {
         p.rewizja_wzory2 != k_.wzory2.item_list_state().revision())
         return false;
     if (!krok.pliki) return true;
+    // A change another copy of the program left half done is finished by the next reading.
+    if (formulas::zmiana_niedokonczona(*pliki_, {krok.pliki->nazwy, krok.pliki->tresci})) return false;
     const auto nazwy = pliki_->znacznik(krok.pliki->nazwy), tresci = pliki_->znacznik(krok.pliki->tresci);
     return nazwy && tresci && *nazwy == p.znaczniki[0] && *tresci == p.znaczniki[1];
 }

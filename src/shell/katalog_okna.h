@@ -72,7 +72,10 @@ public:
     // The files the lists are read from and the editor writes: the working directory's, or
     // those a test puts in their place.
     formulas::SystemPlikow& pliki() { return *pliki_; }
-    void czytaj_z(formulas::SystemPlikow& pliki) { pliki_ = &pliki; }
+    void czytaj_z(formulas::SystemPlikow& pliki) {
+        pliki_ = &pliki;
+        pokazany_.jest = false;
+    }
 
 private:
     void wstaw_wzor(const formulas::Wzor& wzor);

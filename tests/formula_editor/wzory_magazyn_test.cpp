@@ -464,6 +464,26 @@ TEST_F(Magazyn, AnEditWithTheCategoryAndItsFilesUnchangedReadsThemNotAgain) {
     w.katalog.czytaj_z(pliki_robocze());
 }
 
+// A change of the pair that another copy of the program left half done (its marker and its
+// new files beside the pair) is finished by the next reading: an edit reads again and lists
+// what that change made, though neither file of the pair changed since the last reading.
+TEST_F(Magazyn, AnEditAfterAChangeLeftHalfDoneListsWhatItMade) {
+    wzory& w = e();
+    KatalogRoboczy::zapisz("nazwy.txt", "a\r\nb\r\n");
+    KatalogRoboczy::zapisz("wzory.txt", "1\r\n2\r\n");
+    ASSERT_TRUE(tab_do(w.wzory1));
+    while (w.wzory1.ListIndex() != 4) w.user_key_down(w.focused(), platform::key_down, 0);
+    nacisnij(w, platform::key_backspace, u'\b');
+    ASSERT_EQ(elementy(w.wzory2), "a|b");
+    KatalogRoboczy::zapisz(".nazwy.txt.nowy", "a\r\nb\r\nc\r\n");
+    KatalogRoboczy::zapisz(".wzory.txt.nowy", "1\r\n2\r\n3\r\n");
+    KatalogRoboczy::zapisz(".nazwy.txt.zmiana", "00");   // both files stood before the change
+    klawiatura(w, "x");
+    EXPECT_EQ(elementy(w.wzory2), "a|b|c");
+    EXPECT_EQ(elementy(w.wzor), "1|2|3");
+    EXPECT_FALSE(fs::exists(".nazwy.txt.zmiana")) << "the reading finished the change";
+}
+
 // A step that lists thousands of formulas fills each list in one change, which a view
 // follows in one pass, not one change per formula.
 TEST_F(Magazyn, AStepFillsEachListInOneChange) {
