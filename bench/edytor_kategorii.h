@@ -98,7 +98,7 @@ public:
     platform::Application app{fakes.services()};
 };
 
-// The edits the issue timed: the first one lists the formulas, then a typed character and
+// A user's edits at the list: the first one lists the formulas, then a typed character and
 // two Backspaces, each held to 50 ms; then a formula saved, and the next edit, which lists
 // the formulas anew.
 inline void edycje_listy_kategorii(benchmark::State& state, EdytorPrzyGranicy& ed, const char* nazwa) {

@@ -27,8 +27,8 @@ bool right_to_left(char32_t c) {
     }
 }
 
-// A tab stops at a place counted from the line's start, and a right-to-left
-// run is ordered over the whole line: such a text is measured in one layout.
+// A right-to-left run is ordered over the whole line: such a text is
+// measured in one layout.
 bool needs_the_whole_line(const QString& t) {
     for (qsizetype i = 0; i < t.size(); ++i) {
         char32_t c = t[i].unicode();
@@ -36,7 +36,7 @@ bool needs_the_whole_line(const QString& t) {
             c = QChar::surrogateToUcs4(t[i], t[i + 1]);
             ++i;
         }
-        if (c == u'\t' || right_to_left(c)) return true;
+        if (right_to_left(c)) return true;
     }
     return false;
 }

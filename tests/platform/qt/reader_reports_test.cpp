@@ -332,9 +332,11 @@ TEST_F(ReaderIsTold, AnOpenMenuIsNoActivationOfItsWindow) {
     ASSERT_TRUE(focus_heard(1)) << "the first item is heard to take the keys";
     QTest::keyClick(menu, Qt::Key_Down);
     ASSERT_TRUE(focus_heard(2)) << "Down is heard in the menu";
-    for (const reader_bus::Heard& h : heard())
-        if (h.type == QAccessible::StateChanged)
+    for (const reader_bus::Heard& h : heard()) {
+        if (h.type == QAccessible::StateChanged) {
             EXPECT_NE(h.from, view->window_of(p)) << "the window's state told while its menu is open";
+        }
+    }
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, reader_bus::deadline_ms));
 }
