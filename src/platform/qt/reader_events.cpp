@@ -378,7 +378,7 @@ void SpokenAnswers::say_changes(QWidget& window, const std::vector<const Control
         // A box says what it holds; a label's caption is the message itself.
         news << (a.control->kind() == ControlKind::label ? now : reader_name(*a.control) + QStringLiteral(": ") + now);
     }
-    if (!news.isEmpty() && on_screen(window)) say(window, news.join(QStringLiteral(", ")));
+    say_written(window, news);
 }
 
 void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {

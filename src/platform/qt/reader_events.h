@@ -76,7 +76,8 @@ public:
     // Says what was written among the controls just brought to the model,
     // when the window is on the screen.
     void say_changes(QWidget& window, const std::vector<const Control*>& changed, const WidgetOf& widget_of);
-    // Says what a key wrote where typing goes (BoxReports::after_sync).
+    // Says these words, when the window is on the screen: the answers, or
+    // what a key wrote where typing goes (BoxReports::after_sync).
     void say_written(QWidget& window, const QStringList& written);
 
 private:
