@@ -12,6 +12,7 @@
 
 #include "graphs_units/dokladnie.h"
 #include "graphs_units/jednostki_przeliczanie.h"
+#include "graphs_units/przypadki_przeliczen.h"
 #include "support/u16.h"
 
 namespace numerion::przelicznik {
@@ -304,21 +305,12 @@ std::string tekst(const mpz_class& v) { return v.get_str(); }
 // What a user sees, each checked against python's fractions.
 TEST(ExactConversion, UserCasesShowTheseTexts) {
     const Przypadek przypadki[] = {
-        // last digits that two roundings in doubles got wrong
-        {"ciśnienie", "atmosfera fizyczna [atm]", "funt na cal^2", "1", "14,6959487755134"},
-        {"ciśnienie", "atmosfera fizyczna [atm]", "tona na cal^2", "1", "0,00734797438775672"},
-        {"energia", "kilowatogodzina [kWh]", "kaloria [cal]", "1000", "859845227,858985"},
-        {"masa", "miligram [mg]", "skrupuł (aptekarski)", "1000000", "771,617917647072"},
-        {"powierzchnia", "akr [ac]", "kilometr kwadratowy [km^2]", "123456", "499,608706483814"},
         // units whose relation is exact although their size is not
-        {"ciśnienie", "stopa słupa wody", "cal słupa wody", "1", "12"},
         {"ciśnienie", "cal słupa rtęci [imHg]", "mm słupa rtęci [mmHg]", "10", "254"},
         {"ciśnienie", "atmosfera fizyczna [atm]", "cal słupa rtęci [imHg]", "1", "29,9212598425197"},
-        {"długość", "cycero", "cal [inch]", "1", "0,177637795275591"},
         {"długość", "cycero", "milimert [mm]", "1000", "4512"},
         {"powierzchnia", "morga", "metr kwadratowy [m^2]", "3", "16500"},
         // exact definitions, exact results
-        {"długość", "cal [inch]", "stopa angielska [foot]", "12", "1"},
         {"długość", "parsek [pc]", "jednostka astronomiczna [AU]", "1", "206264,806247096"},
         {"kąt", "stopień", "radian", "180", "3,14159265358979"},
         {"kąt", "radian", "stopień", "1", "57,2957795130823"},
@@ -369,6 +361,9 @@ TEST(ExactConversion, UserCasesShowTheseTexts) {
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(pokaz(p.ilosc, po_nazwie(p.rodzaj, p.z), po_nazwie(p.rodzaj, p.na)), p.wynik)
             << p.ilosc.substr(0, 40) << " " << p.z << " -> " << p.na;
+    for (const dokladnie::PrzypadekPrzeliczenia& p : dokladnie::przypadki_uzytkownika)
+        EXPECT_EQ(pokaz(p.ilosc, po_nazwie(p.rodzaj, p.z), po_nazwie(p.rodzaj, p.na)), p.wynik)
+            << p.ilosc << " " << p.z << " -> " << p.na;
 }
 
 TEST(ExactConversion, TheSeparatorIsTheOneGiven) {
