@@ -1,10 +1,14 @@
 #include "graphs_units/jednostki_przeliczanie.h"
 
+#include <gmp.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "text/liczby.h"
 #include "tools/digit_conversion.h"
@@ -194,25 +198,255 @@ double z_celsjusza_na(Skala s, double c) {
     }
 }
 
-// `v` is the amount, `dokladna` the same amount exactly where it is whole.
+// Between temperature scales: `v` is the amount, `dokladna` the same amount exactly where
+// it is whole.
 std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double v, const Dokladna* dokladna) {
-    if ((z.skala == Skala::zadna) != (na.skala == Skala::zadna)) return std::nullopt;
+    if (z.skala == Skala::zadna || na.skala == Skala::zadna) return std::nullopt;
     double w = v;
-    if (z.skala == Skala::zadna)
-        w = v / z.mnoznik * na.mnoznik;
-    else if (z.skala != na.skala)
+    if (z.skala != na.skala)
         w = dokladna ? dokladnie(pary[numer(z.skala)][numer(na.skala)], *dokladna)
                      : z_celsjusza_na(na.skala, na_celsjusza(z.skala, v));
     if (!std::isfinite(w)) return std::nullopt;
     return w;
 }
 
-}  // namespace
 
-std::optional<double> przelicz(const Jednostka& z, const Jednostka& na, double ilosc) {
-    const std::optional<Dokladna> dokladna = cala(ilosc);
-    return przelicz(z, na, ilosc, dokladna ? &*dokladna : nullptr);
+// Units with factors: the amount times the ratio of the two exact factors, rounded once to
+// the digits shown.
+
+static_assert(GMP_NUMB_BITS == 64 && sizeof(mp_limb_t) == 8, "limbs of 64 bits");
+
+// 10^k for k up to 19, the largest power of ten a limb holds.
+constexpr std::array<std::uint64_t, 20> potegi_10 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = 10 * p[k - 1];
+    return p;
+}();
+
+// A whole number >= 0 in GMP's limbs, least significant first. It lives inside the object
+// while it is short, as every amount of ordinary length and every factor is, so such a
+// conversion allocates nothing. Each product is written beside the number, then the two swap.
+class Limby {
+public:
+    Limby() = default;
+    Limby(const Limby&) = delete;
+    Limby& operator=(const Limby&) = delete;
+
+    const mp_limb_t* d() const { return d_; }
+    mp_size_t n() const { return n_; }
+    bool zero() const { return n_ == 0; }
+    long bity() const { return n_ == 0 ? 0 : 64 * n_ - std::countl_zero(d_[n_ - 1]); }
+
+    void ustaw(unsigned __int128 v) {
+        d_[0] = static_cast<mp_limb_t>(v);
+        d_[1] = static_cast<mp_limb_t>(v >> 64);
+        n_ = d_[1] != 0 ? 2 : d_[0] != 0 ? 1 : 0;
+    }
+    void ustaw(const mp_limb_t* p, mp_size_t n) {
+        zapewnij(n);
+        std::copy(p, p + n, d_);
+        n_ = n;
+    }
+
+    void razy(mp_limb_t c) {
+        if (n_ == 0) return;
+        zapewnij(n_ + 1);
+        const mp_limb_t przeniesienie = mpn_mul_1(d_, d_, n_, c);
+        if (przeniesienie != 0) d_[n_++] = przeniesienie;
+    }
+    void razy(const mp_limb_t* c, mp_size_t cn) {
+        if (n_ == 0) return;
+        zapewnij(n_ + cn);
+        if (n_ >= cn)
+            mpn_mul(zapas_, d_, n_, c, cn);
+        else
+            mpn_mul(zapas_, c, cn, d_, n_);
+        n_ += cn;
+        if (zapas_[n_ - 1] == 0) --n_;
+        std::swap(d_, zapas_);
+    }
+    void razy(unsigned __int128 c) {
+        const mp_limb_t limby[2] = {static_cast<mp_limb_t>(c), static_cast<mp_limb_t>(c >> 64)};
+        if (limby[1] == 0)
+            razy(limby[0]);
+        else
+            razy(limby, 2);
+    }
+    void razy_10_do(long k) {
+        zapewnij(n_ + static_cast<std::size_t>(k / 19 + 1));
+        for (; k >= 19; k -= 19) razy(static_cast<mp_limb_t>(potegi_10[19]));
+        if (k > 0) razy(static_cast<mp_limb_t>(potegi_10[static_cast<std::size_t>(k)]));
+    }
+    void razy_2_do(long k) {
+        if (n_ == 0 || k == 0) return;
+        const mp_size_t calych = k / 64;
+        const unsigned reszta = static_cast<unsigned>(k % 64);
+        zapewnij(static_cast<std::size_t>(n_ + calych + 1));
+        std::copy_backward(d_, d_ + n_, d_ + n_ + calych);
+        std::fill(d_, d_ + calych, mp_limb_t{0});
+        n_ += calych;
+        if (reszta != 0) {
+            const mp_limb_t wyzej = mpn_lshift(d_ + calych, d_ + calych, n_ - calych, reszta);
+            if (wyzej != 0) d_[n_++] = wyzej;
+        }
+    }
+    mp_limb_t* zapas() { return zapas_; }
+
+private:
+    static constexpr std::size_t wlasne = 16;  // an amount of 30 digits with π and 10^40 in both
+    void zapewnij(std::size_t n) {
+        if (n <= pojemnosc_) return;
+        const std::size_t nowa = std::max(n, 2 * pojemnosc_);
+        std::vector<mp_limb_t> sterta(2 * nowa);
+        std::copy(d_, d_ + n_, sterta.data());
+        sterta_ = std::move(sterta);
+        d_ = sterta_.data();
+        zapas_ = d_ + nowa;
+        pojemnosc_ = nowa;
+    }
+    std::array<mp_limb_t, 2 * wlasne> w_;
+    std::vector<mp_limb_t> sterta_;
+    mp_limb_t* d_ = w_.data();
+    mp_limb_t* zapas_ = w_.data() + wlasne;
+    std::size_t pojemnosc_ = wlasne;
+    mp_size_t n_ = 0;
+};
+
+// π to 40 significant digits, as whole limbs: pi_40 / 10^39.
+constexpr int pi_40_wykladnik = 39;
+constexpr std::array<mp_limb_t, 3> pi_40 = [] {
+    std::array<mp_limb_t, 3> limby{};
+    for (const char c : std::string_view("3141592653589793238462643383279502884197")) {
+        unsigned __int128 przeniesienie = static_cast<unsigned>(c - '0');
+        for (mp_limb_t& l : limby) {
+            const unsigned __int128 t = static_cast<unsigned __int128>(l) * 10 + przeniesienie;
+            l = static_cast<mp_limb_t>(t);
+            przeniesienie = t >> 64;
+        }
+    }
+    return limby;
+}();
+
+// Whether licznik / mianownik · 10^-u reaches the largest double's rounding boundary,
+// (2^54 - 1) · 2^970: at or past it a double's nearest is infinite.
+bool poza_zakresem(const Limby& licznik, const Limby& mianownik, long u) {
+    mpz_t l, m;
+    mpz_roinit_n(l, licznik.d(), licznik.n());
+    mpz_roinit_n(m, mianownik.d(), mianownik.n());
+    tools::WholeNumber lewa, prawa, potega;
+    mpz_ui_pow_ui(potega.get(), 10, static_cast<unsigned long>(u < 0 ? -u : u));
+    // licznik · 10^-u  >=  (2^54 - 1) · 2^970 · mianownik
+    mpz_set(lewa.get(), l);
+    mpz_mul_ui(prawa.get(), m, (1UL << 54) - 1);
+    mpz_mul_2exp(prawa.get(), prawa.get(), 970);
+    mpz_mul(u < 0 ? lewa.get() : prawa.get(), u < 0 ? lewa.get() : prawa.get(), potega.get());
+    return mpz_cmp(lewa.get(), prawa.get()) >= 0;
 }
+
+// ilosc · 2^potega_2 (ilosc is the amount's magnitude) times na / z, exactly, rounded half
+// to even to 15 significant digits into `wynik`; false when it is beyond a double.
+bool przelicz_dokladnie(bool ujemna, Limby& licznik, long potega_2, const Wymierna& z, const Wymierna& na,
+                        DecimalText& wynik) {
+    wynik.count = 0;
+    wynik.negative = false;
+    if (licznik.zero()) return true;
+    Limby mianownik;
+    licznik.razy(static_cast<unsigned __int128>(na.licznik));
+    licznik.razy(static_cast<unsigned __int128>(z.mianownik));
+    mianownik.ustaw(static_cast<unsigned __int128>(na.mianownik));
+    mianownik.razy(static_cast<unsigned __int128>(z.licznik));
+    // π's 10^39 is a power of ten, kept aside: value = licznik / mianownik · 10^wykladnik_10
+    long wykladnik_10 = 0;
+    for (int p = na.potega_pi - z.potega_pi; p > 0; --p, wykladnik_10 -= pi_40_wykladnik)
+        licznik.razy(pi_40.data(), pi_40.size());
+    for (int p = na.potega_pi - z.potega_pi; p < 0; ++p, wykladnik_10 += pi_40_wykladnik)
+        mianownik.razy(pi_40.data(), pi_40.size());
+    if (potega_2 > 0) licznik.razy_2_do(potega_2);
+    if (potega_2 < 0) mianownik.razy_2_do(-potega_2);
+
+    // The value lies between 2^(b-1) and 2^(b+1) times 10^wykladnik_10, so above 10^(e + 2)
+    // with e as below (a decade to spare for the estimate's own rounding); times 10^u it has
+    // 17 or 18 digits before the point, at most 19, which a limb holds.
+    const long b = licznik.bity() - mianownik.bity();
+    const long e = static_cast<long>(std::floor(static_cast<double>(b - 1) * 0.30102999566398120)) + wykladnik_10 - 2;
+    const long u = 14 - e;
+    if (u + wykladnik_10 > 0) licznik.razy_10_do(u + wykladnik_10);
+    if (u + wykladnik_10 < 0) mianownik.razy_10_do(-(u + wykladnik_10));
+
+    // q = value · 10^u cut to a whole number, and whether anything was cut
+    mp_limb_t* iloraz = licznik.zapas();
+    mp_limb_t* reszta = mianownik.zapas();
+    mpn_tdiv_qr(iloraz, reszta, 0, licznik.d(), licznik.n(), mianownik.d(), mianownik.n());
+    const std::uint64_t q = iloraz[0];
+    const bool cos_zostalo = !mpn_zero_p(reszta, mianownik.n());
+
+    int cyfr = 16;
+    while (cyfr < 20 && q >= potegi_10[static_cast<std::size_t>(cyfr)]) ++cyfr;
+    long wykladnik = cyfr - 1 - u;  // of q's first digit
+    if (wykladnik > 308 || (wykladnik == 308 && poza_zakresem(licznik, mianownik, u))) return false;
+
+    // drop the digits past the 15th, half to even: a dropped half exactly is a tie only
+    // when nothing was cut below it
+    const std::uint64_t p = potegi_10[static_cast<std::size_t>(cyfr - 15)], polowa = p / 2;
+    std::uint64_t m = q / p;
+    const std::uint64_t ogon = q % p;
+    if (ogon > polowa || (ogon == polowa && (cos_zostalo || (m & 1) != 0))) ++m;
+    if (m == potegi_10[15]) {
+        m /= 10;
+        ++wykladnik;
+    }
+    wynik.negative = ujemna;
+    wynik.exponent = static_cast<int>(wykladnik);
+    for (int i = 14; i >= 0; --i, m /= 10) wynik.digits[i] = static_cast<char>('0' + m % 10);
+    wynik.count = 15;
+    while (wynik.digits[wynik.count - 1] == '0') --wynik.count;
+    return true;
+}
+
+// A whole amount whose digits alone put every conversion beyond a double, whatever the
+// factors: nothing to compute. A paste may bring the box a very long one.
+bool zbyt_dluga(std::u16string_view liczba, const Jednostka& z, const Jednostka& na) {
+    long cyfr = 0;
+    for (const char16_t c : liczba)
+        if (c >= u'0' && c <= u'9' && (cyfr > 0 || c != u'0')) ++cyfr;
+    // at least 10^(cyfr - 1) · na / z; a decade to spare for the rounded factors
+    return static_cast<double>(cyfr - 1) + std::log10(na.mnoznik) - std::log10(z.mnoznik) >= 310;
+}
+
+std::u16string wynik_z_mnoznikow(std::u16string_view ilosc, const Jednostka& z, const Jednostka& na,
+                                 char16_t separator) {
+    const NumberReading odczyt = read_number(ilosc);
+    const std::u16string_view liczba = ilosc.substr(0, odczyt.length);
+    if (odczyt.overflow && zbyt_dluga(liczba, z, na)) return {};
+    Limby licznik;
+    bool ujemna = false;
+    long potega_2 = 0;
+    if (const std::optional<Dokladna> cala_ilosc = cala(liczba)) {
+        if (cala_ilosc->krotka) {
+            const Cala v = *cala_ilosc->krotka;
+            ujemna = v < 0;
+            licznik.ustaw(ujemna ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v));
+        } else {
+            const mpz_srcptr v = cala_ilosc->dluga.get();
+            ujemna = mpz_sgn(v) < 0;
+            licznik.ustaw(mpz_limbs_read(v), static_cast<mp_size_t>(mpz_size(v)));
+        }
+    } else {
+        // not whole (the box's keys cannot type one): the double read, exactly
+        if (odczyt.overflow) return {};
+        int wykladnik = 0;
+        const double ulamek = std::frexp(std::fabs(odczyt.value), &wykladnik);
+        ujemna = odczyt.value < 0;
+        licznik.ustaw(static_cast<unsigned __int128>(std::ldexp(ulamek, 53)));
+        potega_2 = wykladnik - 53;
+    }
+    DecimalText wynik;
+    if (!przelicz_dokladnie(ujemna, licznik, potega_2, z.dokladny, na.dokladny, wynik)) return {};
+    return decimal_text(wynik, separator);
+}
+
+}  // namespace
 
 std::optional<double> przelicz_cala(const Jednostka& z, const Jednostka& na, std::u16string_view ilosc) {
     const std::optional<Dokladna> dokladna = cala(ilosc);
@@ -225,6 +459,7 @@ std::optional<double> przelicz_cala(const Jednostka& z, const Jednostka& na, std
 std::u16string wynik_przeliczenia(std::u16string_view ilosc, const Jednostka* z, const Jednostka* na,
                                   char16_t separator) {
     if (!z || !na) return {};
+    if (z->skala == Skala::zadna && na->skala == Skala::zadna) return wynik_z_mnoznikow(ilosc, *z, *na, separator);
     const NumberReading odczyt = read_number(ilosc);
     if (odczyt.overflow) return {};
     std::optional<Dokladna> dokladna = cala(ilosc.substr(0, odczyt.length));

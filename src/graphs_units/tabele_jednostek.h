@@ -10,10 +10,19 @@ namespace numerion::przelicznik {
 
 enum class Skala : std::uint8_t { zadna, kelwin, celsjusz, fahrenheit, reaumur, rankine };
 
+// A factor held exactly: licznik / mianownik · π^potega_pi, in lowest terms, mianownik > 0.
+// π is taken to 40 significant digits where a unit's definition holds it.
+struct Wymierna {
+    __int128 licznik = 0;
+    __int128 mianownik = 1;
+    int potega_pi = 0;
+};
+
 struct Jednostka {
     std::u16string_view nazwa;  // as the unit lists show it
-    double mnoznik = 0.0;       // of a unit without a scale; never 0 there
+    double mnoznik = 0.0;       // `dokladny` rounded, for estimates; never 0 where there is a factor
     Skala skala = Skala::zadna;
+    Wymierna dokladny{};        // of a unit without a scale; positive there
 };
 
 struct RodzajJednostek {

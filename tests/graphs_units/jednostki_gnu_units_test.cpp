@@ -57,7 +57,7 @@ const std::vector<Rodzaj> odpowiedniki = {
       {"kg na cm^2", "kgf/cm^2"},
       {"mm słupa rtęci [mmHg]", "torr", bez_definicji},
       {"pascal [Pa]", "Pa"},
-      {"stopa słupa wody", "atm/33.910195767377", "no exact definition: the table's factor"},
+      {"stopa słupa wody", "12 * 248.84 Pa", "no exact definition: 12 inches of water as the table has them"},
       {"tona na cal^2", "tonf/in^2"},
       {"tona na stopę^2", "tonf/ft^2"}}},
     {"czas", {{"doba", "day"}, {"godzina", "hour"}, {"minuta", "min"}, {"rok", "commonyear"}, {"sekunda", "s"}}},

@@ -41,7 +41,7 @@ TEST(Conversion, OneCasePerKind) {
         {4, 1, 4, "2", "120"},                   // kopa -> pieces
         {5, 2, 1, "1", "1024"},                  // kB -> bytes
         {6, 3, 5, "1", "11,25"},                 // rhumb -> degrees
-        {7, 7, 13, "1", "771,617917647071"},     // kg -> scruples: 7000 grains a pound, 20 a scruple
+        {7, 7, 13, "1", "771,617917647072"},     // kg -> scruples: 7000 grains a pound, 20 a scruple
         {8, 1, 3, "1", "1000"},                  // kW -> W
         {9, 14, 13, "1", "1000"},                // m^3 -> l
         {10, 5, 1, "1", "100"},                  // ha -> a
@@ -220,7 +220,9 @@ TEST(Conversion, WithoutBothUnitsOrBeyondTheRangeItShowsNothing) {
     EXPECT_EQ(przelicz_tekst(std::string(400, '9').c_str(), 1, 0, 1), "");   // the amount itself
     EXPECT_EQ(przelicz_tekst("1E+308", 13, 1, 2), "");                        // 1.8·c overflows
     // a scale and a factor do not mix
-    EXPECT_EQ(przelicz(*jednostka(13, 0), *jednostka(1, 0), 1.0), std::nullopt);
+    EXPECT_EQ(s(wynik_przeliczenia(u"1", jednostka(13, 0), jednostka(1, 0), u',')), "");
+    EXPECT_EQ(s(wynik_przeliczenia(u"1", jednostka(1, 0), jednostka(13, 0), u',')), "");
+    EXPECT_EQ(przelicz_cala(*jednostka(13, 0), *jednostka(1, 0), u"1"), std::nullopt);
 }
 
 TEST(Conversion, NoPairAndNoAmountEverShowsInfinityOrNotANumber) {

@@ -1,16 +1,21 @@
 // The unit table: kinds, names and factors as the lists show and the conversion uses them.
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <set>
 
+#include "graphs_units/dokladnie.h"
 #include "graphs_units/tabele_jednostek.h"
 #include "support/u16.h"
 
 namespace numerion::przelicznik {
 namespace {
-using test::s;
+using numerion::test::s;
+using dokladnie::calkowita;
+using dokladnie::d;
+using dokladnie::ulamek;
 
 const Jednostka& po_nazwie(int k, std::string_view nazwa) {
     for (const Jednostka& j : rodzaje_jednostek()[static_cast<std::size_t>(k)].jednostki)
@@ -59,24 +64,61 @@ TEST(UnitTable, EveryFactorUnitHasAPositiveFactorAndEachKindStartsAtOne) {
     for (const Jednostka& j : rodzaje_jednostek()[13].jednostki) EXPECT_NE(j.skala, Skala::zadna) << s(j.nazwa);
 }
 
+// Each factor is held as an exact fraction, with its double beside it.
 TEST(UnitTable, FactorsThatDisagreedWithTheirUnitsAreCorrect) {
-    const std::tuple<int, const char*, double> factors[] = {
-        {0, "cal słupa rtęci [imHg]", 29.9212598425197},
+    const std::tuple<int, const char*, mpq_class> factors[] = {
+        {0, "cal słupa rtęci [imHg]", 760 / d("25.4")},  // 25.4 mm of mercury
         {0, "mm słupa rtęci [mmHg]", 760},
         {0, "cm słupa rtęci", 76},
-        {0, "gram na cm^2 [g/cm^2]", 101325 / 98.0665},
-        {3, "megaelektronowolt [MeV]", 1 / 1.602176634e-13},
+        {0, "gram na cm^2 [g/cm^2]", 101325 / d("98.0665")},
+        {0, "stopa słupa wody", d("407.189358624015") / 12},  // 12 inches of water
+        {2, "cycero", d("25.4") / d("4.512")},
+        {3, "megaelektronowolt [MeV]", 1 / d("1.602176634e-13")},
         {7, "skrupuł (aptekarski)", 39200},
-        {12, "3 prędkość kosmiczna", 0.473652694610778},
-        {12, "węzeł [kn]", 7910 / (1852 / 3600.0)},
-        {12, "mila na godzinę [mph]", 7910 / 0.44704},
-        {6, "rumb", 0.08},
-        {2, "mila geograficzna", 3.42244259997844e-06},
-        {8, "kilowat [kW]", 4.1868},
-        {8, "wat [W]", 4186.8},
-        {8, "koń mechaniczny [KM]", 4186.8 / 735.49875},
+        {12, "3 prędkość kosmiczna", d("0.473652694610778")},
+        {12, "węzeł [kn]", 7910 / (1852 / mpq_class(3600))},
+        {12, "mila na godzinę [mph]", 7910 / d("0.44704")},
+        {6, "rumb", d("0.08")},
+        {2, "mila geograficzna", d("3.42244259997844e-06")},
+        {8, "kilowat [kW]", d("4.1868")},
+        {8, "wat [W]", d("4186.8")},
+        {8, "koń mechaniczny [KM]", d("4186.8") / d("735.49875")},
+        {10, "morga", 43560 * d("0.3048") * d("0.3048") / 5500},
     };
-    for (const auto& [k, name, factor] : factors) EXPECT_EQ(po_nazwie(k, name).mnoznik, factor) << name;
+    for (const auto& [k, name, factor] : factors) {
+        const Jednostka& j = po_nazwie(k, name);
+        EXPECT_EQ(ulamek(j.dokladny), factor) << name;
+        EXPECT_EQ(j.dokladny.potega_pi, 0) << name;
+        EXPECT_DOUBLE_EQ(j.mnoznik, factor.get_d()) << name;
+    }
+}
+
+// π to 40 significant digits where a definition holds it: the parsec is 648000/π
+// astronomical units, the radian π/200 of a gradus.
+TEST(UnitTable, FactorsWithPiHoldItAsAPower) {
+    const Jednostka& parsek = po_nazwie(2, "parsek [pc]");
+    EXPECT_EQ(parsek.dokladny.potega_pi, 1);
+    EXPECT_EQ(ulamek(parsek.dokladny), d("0.0254") / (648000 * mpz_class("149597870700", 10)));
+    const Jednostka& radian = po_nazwie(6, "radian");
+    EXPECT_EQ(radian.dokladny.potega_pi, 1);
+    EXPECT_EQ(ulamek(radian.dokladny), mpq_class(1, 200));
+    EXPECT_DOUBLE_EQ(radian.mnoznik, std::numbers::pi / 200);
+}
+
+// The conversion multiplies by the factors' parts as they are: each is positive and in
+// lowest terms.
+TEST(UnitTable, EveryFactorIsAPositiveFractionInLowestTerms) {
+    for (std::size_t k = 0; k < 13; ++k)
+        for (const Jednostka& j : rodzaje_jednostek()[k].jednostki) {
+            EXPECT_GT(j.dokladny.licznik, 0) << s(j.nazwa);
+            EXPECT_GT(j.dokladny.mianownik, 0) << s(j.nazwa);
+            mpz_class g;
+            mpz_gcd(g.get_mpz_t(), calkowita(j.dokladny.licznik).get_mpz_t(), calkowita(j.dokladny.mianownik).get_mpz_t());
+            EXPECT_EQ(g, 1) << s(j.nazwa);
+            EXPECT_NEAR(j.mnoznik / (ulamek(j.dokladny).get_d() * std::pow(std::numbers::pi, j.dokladny.potega_pi)), 1.0,
+                        1e-15)
+                << s(j.nazwa);
+        }
 }
 
 TEST(UnitTable, UnitsOfEqualSizeShareTheirFactor) {

@@ -2,6 +2,11 @@
 // main window, DEL, C, the key filters and its lifetime.
 #include "graphs_units/jednostki.h"
 
+#include <iterator>
+#include <vector>
+
+#include "graphs_units/przypadki_przeliczen.h"
+
 #include "shell/aplikacja.h"
 
 namespace numerion::test {
@@ -112,6 +117,7 @@ TEST_F(Jednostki, ByKeysUnitsConvertAsTheirDefinitionsSay) {
         {"objętość", "galon amerykański", "litr [l]", "1", "3,785411784"},
         {"objętość", "galon angielski", "litr [l]", "1", "4,54609"},
         {"powierzchnia", "stopa kwadratowa [foot^2]", "cal kwadratowy [inch^2]", "1", "144"},
+        {"długość", "cal [inch]", "stopa angielska [foot]", "-123456789012345678901234", "-1,02880657510288E+22"},
     };
     jednostki& w = otworz();
     // the arrows walk the list from where it stands to the item, each step a choice
@@ -124,7 +130,11 @@ TEST_F(Jednostki, ByKeysUnitsConvertAsTheirDefinitionsSay) {
             w.user_key_down(w.focused(), lista.ListIndex() < cel ? platform::key_down : platform::key_up, 0);
         ASSERT_EQ(s(lista.Text()), nazwa);
     };
-    for (const Przypadek& p : przypadki) {
+    // the fifteenth digit is the exact value's, rounded once
+    std::vector<Przypadek> wszystkie(std::begin(przypadki), std::end(przypadki));
+    for (const przelicznik::dokladnie::PrzypadekPrzeliczenia& p : przelicznik::dokladnie::przypadki_uzytkownika)
+        wszystkie.push_back({p.rodzaj, p.z, p.na, p.ilosc, p.wynik});
+    for (const Przypadek& p : wszystkie) {
         wybierz(w.wybor, p.rodzaj);
         wybierz(w.jednostka1, p.z);
         wybierz(w.jednostka2, p.na);

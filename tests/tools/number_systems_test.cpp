@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "support/u16.h"
 #include "tools/separators.h"
 
@@ -62,7 +67,6 @@ TEST_P(NumberSystems, FromDecimal) {
         {Z, "7", "", "", invalid},
         {Z, "7", "0", "", invalid},
         {Z, "0", "0", "", invalid},
-        {Z, "7", "1", "", invalid},        // would never end
         {Z, "7", "-1", "", invalid},
         {Z, "-7", "2", "", invalid},       // would never end
         {Z, "1.5", "2", "", invalid},
@@ -74,6 +78,39 @@ TEST_P(NumberSystems, FromDecimal) {
         {Z, "1E+100001", "2", "", large},
     };
     for (const auto& c : cases) check(c, local(c.number), local(c.base));
+}
+
+// A base of 1 has no digits to write a number in: a conversion to it would never end, so
+// it is refused before any arithmetic. Each runs beside the test, which waits for its
+// answer at most a minute: a conversion that does not end fails the test instead of
+// holding it. (A thread still converting then is left to the end of the run.)
+TEST(NumberSystemsBase, ABaseOfOneIsRefused) {
+    struct Przypadek {
+        Kierunek kierunek;
+        const char16_t* liczba;
+        const char16_t* podstawa;
+    };
+    const Przypadek przypadki[] = {
+        {Kierunek::z_dziesietnego, u"7", u"1"},
+        {Kierunek::z_dziesietnego, u"0", u"1"},
+        {Kierunek::z_dziesietnego, u"123456789012345678901234567890", u"1"},
+        {Kierunek::z_dziesietnego, u"7", u"1.0"},
+        {Kierunek::na_dziesietny, u"0", u"1"},
+        {Kierunek::na_dziesietny, u"", u"1"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(s(p.liczba) + " base " + s(p.podstawa));
+        auto odpowiedz = std::make_shared<std::promise<KonwersjaResult>>();
+        std::future<KonwersjaResult> wynik = odpowiedz->get_future();
+        std::thread([odpowiedz, p] { odpowiedz->set_value(konwertuj_system(p.kierunek, p.liczba, p.podstawa, u'.')); })
+            .detach();
+        ASSERT_EQ(wynik.wait_for(std::chrono::minutes(1)), std::future_status::ready) << "still converting";
+        const KonwersjaResult r = wynik.get();
+        ASSERT_TRUE(r.Text2.has_value());
+        EXPECT_EQ(s(*r.Text2), "");
+        ASSERT_TRUE(r.blad.text.has_value());
+        EXPECT_EQ(s(*r.blad.text), invalid);
+    }
 }
 
 TEST_P(NumberSystems, ToDecimal) {
