@@ -116,7 +116,9 @@ Scripts scripts_of(const QString& t) {
         const char32_t c = code_point_at(t, i);
         const int end = c > 0xFFFF ? i + 2 : i + 1;
         const QChar::Script own = QChar::script(c);
-        if (own > QChar::Script_Common && !is_mark(c) && !s.sample[own]) s.sample[own] = c;
+        // A letter of the script, else a mark of it, which sets a script as well.
+        if (own > QChar::Script_Common && (!s.sample[own] || (is_mark(s.sample[own]) && !is_mark(c))))
+            s.sample[own] = c;
         if (own != script && own > QChar::Script_Common) {
             if (script <= QChar::Script_Common) {
                 script = own;

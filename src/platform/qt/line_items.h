@@ -14,7 +14,7 @@ struct LineItem {
     int start = 0, end = 0;  // characters [start, end)
     int level = 0;           // bidi level; odd is right to left
     QChar::Script script = QChar::Script_Common;
-    char32_t sample = 0;     // a letter of that script, none for Common
+    char32_t sample = 0;     // a letter (or a mark) of that script, none for Common
 };
 
 // The items of `shown`, the text as the line edit shows it (one paragraph,

@@ -25,6 +25,8 @@ bool explicit_direction(QChar::Direction d) {
     }
 }
 
+bool boundary_neutral(QChar::Direction d) { return d == QChar::DirBN || explicit_direction(d); }
+
 bool takes_script_before(char32_t c) {
     if (QChar::script(c) <= QChar::Script_Common) return true;
     switch (QChar::category(c)) {
@@ -95,50 +97,81 @@ QString PieceText::key() const {
     return text + QChar(right_to_left ? u'\uFFFE' : u'\uFFFF') + QString::number(from) + u',' + QString::number(length);
 }
 
-// All the piece's characters are forced to the item's direction. A letter of
-// the item's script, isolated, goes before them where they start with common
-// characters, which take the script of what precedes them. A sign one level
-// deeper stands on either side: boundary neutrals at their ends then take
-// their level, as in the line, and their last blanks are not the line's
-// trailing ones, which would go to the paragraph's level.
+
+// Qt runs the bidi algorithm over a layout that holds one of these, looking
+// at each UTF-16 unit.
+bool sets_off_bidi(QStringView t) {
+    for (const QChar c : t) {
+        if (c.unicode() < 0x590) continue;
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAN: case QChar::DirAL: return true;
+        default:
+            if (explicit_direction(c.direction())) return true;
+        }
+    }
+    return false;
+}
+
+// A piece of left-to-right characters with none that sets off the bidi
+// algorithm stays at the paragraph's level as it is: it is laid out plain,
+// in a layout of its own, where nothing else costs its queries time. Any
+// other piece has all its characters forced to the item's direction, and a
+// sign two levels deeper stands on either side: boundary neutrals at their
+// ends then take their level, as in the line, and their last blanks are not
+// the line's trailing ones, which would go to the paragraph's level. Where a
+// piece starts with common characters, which take the script of what
+// precedes them, a letter of the item's script goes before it, kept apart.
 PieceText piece_text(const QString& shown, const std::uint8_t* boundary, const LineItem& item, int from, int to) {
     int before = from, after = to;
     for (int k = 0; k < context_graphemes && before > item.start; ++k)
         while (--before > item.start && !boundary[before]) {}
     for (int k = 0; k < context_graphemes && after < item.end; ++k)
         while (++after < item.end && !boundary[after]) {}
+    const QStringView own = QStringView(shown).mid(before, after - before);
     PieceText p;
     p.right_to_left = item.level % 2 != 0;
-    const QChar first = shown[before];
-    const char32_t c = first.isHighSurrogate() && before + 1 < shown.size()
-                           ? QChar::surrogateToUcs4(first, shown[before + 1])
-                           : first.unicode();
-    if (takes_script_before(c)) {
-        // Common characters after another piece would take its script.
-        if (item.sample) p.text += u'\u2066' + QString::fromUcs4(&item.sample, 1) + u'\u2069';  // LRI, PDI
-        else p.alone = true;
+    const char32_t c = own.front().isHighSurrogate() && own.size() > 1
+                           ? QChar::surrogateToUcs4(own[0], own[1])
+                           : own.front().unicode();
+    const bool sample = takes_script_before(c) && item.sample;
+    // Common characters after another piece would take its script.
+    p.alone = takes_script_before(c) && !item.sample;
+    const QString letter = sample ? QString::fromUcs4(&item.sample, 1) : QString();
+    p.plain = !p.right_to_left && !sets_off_bidi(own) && !sets_off_bidi(letter);
+    if (p.plain) {
+        if (sample) p.text += letter + u'\t';
+        p.from = static_cast<int>(p.text.size()) + from - before;
+        p.text += own;
+    } else {
+        if (sample) p.text += u'\u2066' + letter + u'\u2069';  // LRI, PDI
+        // RLO or LRO, then a sign in an embedding of the same direction within
+        // it (RLE or LRE, PDF)
+        // where the piece starts with boundary neutrals, which would else go
+        // to the paragraph's level; before anything else the sign's end
+        // would join the piece, as it joins them.
+        const QString deeper = p.right_to_left ? QStringLiteral(u"\u202B!\u202C") : QStringLiteral(u"\u202A!\u202C");
+        p.text += p.right_to_left ? u'\u202E' : u'\u202D';
+        if (boundary_neutral(QChar::direction(c))) p.text += deeper;
+        p.from = static_cast<int>(p.text.size()) + from - before;
+        const qsizetype first = p.text.size();
+        p.text += own;
+        // The text's own embeddings and isolates would undo the forcing; in
+        // the item they change no level, and a blank of no width stands for each.
+        for (qsizetype i = first; i < p.text.size(); ++i)
+            if (explicit_direction(p.text.at(i).direction())) p.text[i] = u'\u200B';
+        p.text += deeper;
+        p.text += u'\u202C';  // the override's end
     }
-    // RLO or LRO, then a sign in an embedding within it (LRE or RLE, PDF).
-    const QString deeper = p.right_to_left ? QStringLiteral(u"\u202A!\u202C") : QStringLiteral(u"\u202B!\u202C");
-    p.text += (p.right_to_left ? u'\u202E' : u'\u202D') + deeper;
-    p.from = static_cast<int>(p.text.size()) + from - before;
     p.length = to - from;
     p.context_after = after > to;
-    const qsizetype own = p.text.size();
-    p.text += QStringView(shown).mid(before, after - before);
-    // The text's own embeddings and isolates would undo the forcing; in the
-    // item they change no level, and a blank of no width stands for each.
-    for (qsizetype i = own; i < p.text.size(); ++i)
-        if (explicit_direction(p.text.at(i).direction())) p.text[i] = u'\u200B';
-    p.text += deeper;
-    p.text += u'\u202C';  // the override's end
     p.alone = p.alone || p.text.size() > longest_alone;
     return p;
 }
 
 void measure_pieces(const std::vector<const PieceText*>& pieces, const std::vector<const std::uint8_t*>& boundary,
                     const QFont& font, const std::vector<PiecePlaces*>& out) {
-    for (const bool right_to_left : {false, true}) {
+    // Left-to-right pieces and right-to-left ones each go together.
+    for (const int kind : {0, 1, 2}) {
         std::vector<const PieceText*> batch;
         std::vector<const std::uint8_t*> batch_boundary;
         std::vector<PiecePlaces*> batch_out;
@@ -152,8 +185,8 @@ void measure_pieces(const std::vector<const PieceText*>& pieces, const std::vect
         };
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             const PieceText* p = pieces[k];
-            if (p->right_to_left != right_to_left) continue;
-            if (p->alone) {
+            if ((p->plain ? 0 : p->right_to_left ? 2 : 1) != kind) continue;
+            if (p->alone || p->plain) {
                 measure_together({p}, {boundary[k]}, font, {out[k]});
                 continue;
             }

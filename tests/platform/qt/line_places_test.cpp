@@ -99,6 +99,7 @@ TEST(LinePlaces, EveryPlaceIsWhereTheWholeLineHasIt) {
         {"Arabic digits", u"١٢٣ abc ٤٥"},
         {"brackets with marks", u"ב[ג٢]\u0308 x"},
         {"a joiner within an item", u"a\u200Db \u0628\u200D\u0628 \U0001F469\u200D\U0001F4BB"},
+        {"a script the font lacks, and the blanks after it", u"\u0915\u094D\u0937      12,5      "},
     };
     for (const auto& k : kinds) {
         for (int length : {1, 7, 63, 64, 65, 127, 128, 129, 130, 257, 4095, 4096, 4097, 10000}) {
@@ -110,11 +111,12 @@ TEST(LinePlaces, EveryPlaceIsWhereTheWholeLineHasIt) {
     }
 }
 
-// Texts of letters, digits, signs and marks of both directions, drawn at
-// random, where the pieces meet anywhere.
+// Texts of letters, digits, signs and marks of both directions and of a
+// script the font lacks, drawn at random, where the pieces meet anywhere.
 TEST(LinePlaces, AnyMixOfScriptsIsPlacedAsTheWholeLineHasIt) {
     const QFont font = box_font();
-    const std::u16string alphabet = u"aAV fi1.,-+()[]$%#\u00A0\u05D0\u05D1\u05E9\u05B0 \u0627\u0644\u0628\u0661\u0662\u0301\u0308Ωжą";
+    const std::u16string alphabet =
+        u"aAV fi1.,-+()[]$%#\u00A0\u05D0\u05D1\u05E9\u05B0 \u0627\u0644\u0628\u0661\u0662\u0301\u0308Ωжą\u0915\u094D\u0937\u093F";
     std::mt19937 draw(62);
     for (int round = 0; round < 1500; ++round) {
         std::u16string text;
