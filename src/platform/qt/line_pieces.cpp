@@ -15,7 +15,8 @@ constexpr int context_graphemes = 3;
 // A layout holds pieces of about this many characters in all: a caret
 // query's cost grows with the items of its line.
 constexpr int batch_length = 96;
-constexpr int longest_alone = 512;
+constexpr int longest_alone = 1024;
+constexpr int longest_word = 256;
 
 bool explicit_direction(QChar::Direction d) {
     switch (d) {
@@ -93,6 +94,8 @@ void measure_together(const std::vector<const PieceText*>& pieces, const std::ve
 
 }  // namespace
 
+bool in_a_word(QChar c) { return c.isLetter() || c.isMark() || c.isSurrogate(); }
+
 QString PieceText::key() const {
     return text + QChar(right_to_left ? u'\uFFFE' : u'\uFFFF') + QString::number(from) + u',' + QString::number(length);
 }
@@ -124,6 +127,10 @@ bool sets_off_bidi(QStringView t) {
 PieceText piece_text(const QString& shown, const std::uint8_t* boundary, const LineItem& item, int from, int to) {
     int before = from, after = to;
     for (int k = 0; k < context_graphemes && before > item.start; ++k)
+        while (--before > item.start && !boundary[before]) {}
+    // Letters may form ligatures with any number of letters before them: the
+    // word the piece starts in goes before it, up to a bound.
+    while (before > item.start && before > from - longest_word && in_a_word(shown[before - 1]))
         while (--before > item.start && !boundary[before]) {}
     for (int k = 0; k < context_graphemes && after < item.end; ++k)
         while (++after < item.end && !boundary[after]) {}

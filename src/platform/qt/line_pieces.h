@@ -26,6 +26,10 @@ struct PieceText {
     QString key() const;
 };
 
+// Part of a word: a letter may form a ligature with any number of letters
+// before it, so a piece is best cut after a character that is none.
+bool in_a_word(QChar c);
+
 // The characters [from, to) of an item of `shown`; `boundary[i]` tells
 // whether a grapheme of `shown` starts at i.
 PieceText piece_text(const QString& shown, const std::uint8_t* boundary, const LineItem& item, int from, int to);

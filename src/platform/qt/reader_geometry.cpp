@@ -34,6 +34,17 @@ std::vector<std::uint8_t> grapheme_starts(const QString& t) {
 // end with a grapheme.
 constexpr int piece_length = 64;
 
+// Where a piece of a long item that starts at `from` ends: after a blank, a
+// digit or a sign where there is one in its second half, else at the
+// grapheme after its length.
+int piece_end(const QString& shown, const std::uint8_t* boundary, const LineItem& item, int from) {
+    int to = std::min(item.end, from + piece_length);
+    for (int k = to; k > from + piece_length / 2 && k < item.end; --k)
+        if (boundary[k] && !in_a_word(shown[k - 1])) return k;
+    while (to < item.end && !boundary[to]) ++to;
+    return to;
+}
+
 }  // namespace
 
 void LinePlaces::measure(const QString& text, const QFont& font) {
@@ -81,10 +92,8 @@ void LinePlaces::place(const QString& shown, const std::vector<LineItem>& items)
             add(item, item.start, items[last].end);
         } else {
             for (int from = item.start; from < item.end;) {
-                int to = std::min(item.end, from + piece_length);
-                while (to < item.end && !boundary_[std::size_t(to)]) ++to;
-                add(item, from, to);
-                from = to;
+                add(item, from, piece_end(shown, boundary_.data(), item, from));
+                from = placed.back().end;
             }
         }
         k = last + 1;

@@ -86,6 +86,7 @@ TEST(LinePlaces, EveryPlaceIsWhereTheWholeLineHasIt) {
         {"digits and signs", u"12345+678*9-(3,5)/"},
         {"kerned pairs", u"AVToWaYoLT.r.AV"},
         {"a ligature", u"fix ffi "},
+        {"ligatures in a word longer than a piece", u"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffi"},
         {"Polish letters and blanks", u"zażółć gęślą jaźń "},
         {"characters outside the first plane", u"a\U0001D465+\U0001F600"},
         {"combining marks", u"e\u0301a\u0308x"},
