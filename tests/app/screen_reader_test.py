@@ -7,16 +7,63 @@ its own (desktop.py), and a real AT-SPI client (pyatspi) reading and acting.
 
 Every wait is for a state, with a deadline; nothing sleeps a fixed time.
 """
+import subprocess
+
 import desktop
 from desktop import descendants, expect, fail, failures, wait_for
 
 
+def extents(text, k):
+    import pyatspi
+    return text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)
+
+
+def offset_at(text, x, y):
+    import pyatspi
+    return text.getOffsetAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+
+
+def holds(rect, x, y):
+    rx, ry, rw, rh = rect
+    return rx <= x < rx + rw and ry <= y < ry + rh
+
+
+def points_find_what_shows(box, text, n):
+    """Across the box a point finds the character whose rectangle holds it,
+    and -1 where none does; each character in sight is found again from its
+    rectangle's middle; points outside the box find nothing."""
+    import pyatspi
+    shown = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    rects = [extents(text, k) for k in range(n)]
+    in_sight = [k for k, r in enumerate(rects) if shown.x <= r[0] and r[0] + r[2] <= shown.x + shown.width]
+    expect(in_sight, "characters in sight in the box")
+    y = rects[in_sight[0]][1] + rects[in_sight[0]][3] // 2
+    for px in range(shown.x, shown.x + shown.width):
+        holding = [k for k in in_sight if holds(rects[k], px, y)]
+        found = offset_at(text, px, y)
+        if holding:
+            expect(found in holding, f"at x {px - shown.x} a point finds {found}, not one of {holding}")
+        elif not any(holds(r, px, y) for r in rects):
+            expect(found == -1, f"at x {px - shown.x}, where no character shows, a point finds {found}")
+    for k in in_sight:
+        x, ry, w, h = rects[k]
+        found = offset_at(text, x + w // 2, ry + h // 2)
+        expect(found >= 0 and rects[found] == rects[k],
+               f"the middle of character {k}'s rectangle finds {found}")
+    for px, py in ((shown.x - 1, y), (shown.x + shown.width, y), (shown.x + shown.width // 2, shown.y - 1),
+                   (shown.x + shown.width // 2, shown.y + shown.height)):
+        found = offset_at(text, px, py)
+        expect(found == -1, f"a point outside the box, at {px - shown.x},{py - shown.y}, finds {found}")
+    for outside in (-1, n + 1):
+        x, ry, w, h = extents(text, outside)
+        expect(w == 0 and h == 0, f"offset {outside} gives no rectangle, not {w}x{h} at {x},{ry}")
+
+
 def one_line_box_geometry(box):
     """The rounding box, scrolled to show the end of 40 digits: each character
-    where a point query across the box finds it, through the bridge's own
-    questions; nothing for an offset outside the text; and the rectangle of
-    the whole of 30,000 digits answered within a bound (it took 33 s, each
-    character's rectangle measuring all the text before it)."""
+    where a point finds it, through the bridge's own questions; and the
+    rectangle of the whole of 30,000 digits answered within a bound (it took
+    33 s, each character's rectangle measuring all the text before it)."""
     import pyatspi
     from gi.repository import Atspi
 
@@ -28,19 +75,16 @@ def one_line_box_geometry(box):
     wait_for("40 digits in the rounding box", lambda: text.getText(0, -1) == forty)
     shown = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     n = len(forty)
-    places = [text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)[0] for k in range(n + 1)]
-    x, y, w, h = text.getCharacterExtents(n - 1, pyatspi.DESKTOP_COORDS)
+    x, y, w, h = extents(text, n - 1)
     expect(shown.x <= x and x + w <= shown.x + shown.width,
            f"the last digit, at {x - shown.x} in the box {shown.width} wide, shows in it")
-    for px in range(shown.x, shown.x + shown.width):
-        distance = sorted((abs(2 * px + 1 - 2 * place), k) for k, place in enumerate(places))
-        if distance[1][0] - distance[0][0] <= 2:
-            continue  # about as near to two places
-        found = text.getOffsetAtPoint(px, y + h // 2, pyatspi.DESKTOP_COORDS)
-        expect(found == distance[0][1], f"at x {px - shown.x} a point finds {found}, not {distance[0][1]}")
-    for outside in (-1, n + 1):
-        x, y, w, h = text.getCharacterExtents(outside, pyatspi.DESKTOP_COORDS)
-        expect(w == 0 and h == 0, f"offset {outside} gives no rectangle, not {w}x{h} at {x},{y}")
+    points_find_what_shows(box, text, n)
+    # "10": a point in either half of the 1 finds the 1.
+    desktop.type_keys("shift+Home", "1", "0")
+    wait_for("10 in the rounding box", lambda: text.getText(0, -1) == "10")
+    x, y, w, h = extents(text, 0)
+    for px in range(x, x + w):
+        expect(offset_at(text, px, y + h // 2) == 0, f"a point at {px - x} in the 1 finds {offset_at(text, px, y + h // 2)}")
 
     # 30,720 digits by copies and pastes.
     desktop.type_keys("shift+Home", *"7777777777")
@@ -56,6 +100,91 @@ def one_line_box_geometry(box):
     finally:
         Atspi.set_timeout(800, 15000)  # the library's own
     expect(shown.x < x + w <= shown.x + shown.width, "the box shows the end of the whole text's rectangle")
+
+
+def bounded(what, query, seconds=5):
+    """A question the program must answer within a bound; its answer and the time it took."""
+    import time
+    from gi.repository import Atspi
+    Atspi.set_timeout(seconds * 1000, -1)
+    start = time.monotonic()
+    try:
+        return query(), time.monotonic() - start
+    except Exception as e:
+        fail(f"{what} was not answered within {seconds} s: {e}")
+    finally:
+        Atspi.set_timeout(800, 15000)  # the library's own
+
+
+def history_after_a_long_paste(window, expression):
+    """The history's text part lies under the expression and reads as nothing:
+    a reader's question of it after a long expression answers at once (it took
+    over 30 s, the hidden text measured whole)."""
+    import pyatspi
+    expression.queryComponent().grabFocus()
+    wait_for("the expression to have the keys", lambda: expression.getState().contains(pyatspi.STATE_FOCUSED))
+    desktop.type_keys("ctrl+v", "plus", "1", "Return")
+    history = next((c for c in descendants(window) if c.getRole() == pyatspi.ROLE_COMBO_BOX and c.name == "historia"),
+                   None)
+    if history is None:
+        fail("the history list on the bus")
+    # Its text part is no child a reader reaches; the list answers for it.
+    text = history.queryText()
+
+    def questions():
+        return (text.characterCount, extents(text, 0), extents(text, 5),
+                offset_at(text, *window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[:2]))
+
+    (count, first, fifth, at), took = bounded("the history's text", questions)
+    print(f"the history's hidden text: {count} characters, answered in {took * 1000:.0f} ms", flush=True)
+    expect(count == 0 and first[2] == 0 and fifth[2] == 0 and at == -1, "the hidden history reads as nothing")
+
+
+def mixed_line_geometry(program, main):
+    """A 10,000-character line mixing Latin, Hebrew, Arabic and digits in the
+    formula editor's category list, as pasted: every character's rectangle
+    answered, the letters of the right-to-left runs each where it shows, no
+    two over each other, and a point finds the character shown there."""
+    import pyatspi
+    main.queryComponent()
+    press = next(c for c in descendants(main) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "dodaj wzór")
+    press.queryAction().doAction(0)
+    editor = program.window("Edytor wzorów")
+    category = next((c for c in descendants(editor) if c.getRole() == pyatspi.ROLE_COMBO_BOX
+                     and c.name == "kategoria wzorów"), None)
+    if category is None:
+        fail("the editor's category list on the bus")
+    box = next(c for c in descendants(category) if c.getRole() == pyatspi.ROLE_TEXT)
+    box.queryComponent().grabFocus()
+    wait_for("the category list's text to have the keys", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+    text = box.queryText()
+    seed = "abc שלום 12 مرحبا x+1 "
+    desktop.type_keys("ctrl+a", "BackSpace")
+    subprocess.run(["xdotool", "type", "--delay", "30", seed], check=True)
+    wait_for("the mixed words in the list", lambda: text.getText(0, -1) == seed)
+    desktop.type_keys("ctrl+a", "ctrl+c", "End")
+    while text.characterCount < 10000:
+        before = text.characterCount
+        desktop.type_keys(*["ctrl+v"] * 24)
+        wait_for("the pastes in the list", lambda: text.characterCount >= before + 24 * len(seed))
+        desktop.type_keys("ctrl+a", "ctrl+c", "End")
+    n = text.characterCount
+    print(f"{n} mixed characters in the category list", flush=True)
+    rects, took = bounded("every character's rectangle", lambda: [extents(text, k) for k in range(n)], 60)
+    print(f"every rectangle of {n} characters answered in {took * 1000:.0f} ms over the bus", flush=True)
+    shown = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    in_sight = [k for k, r in enumerate(rects) if shown.x <= r[0] and r[0] + r[2] <= shown.x + shown.width]
+    for i, k in enumerate(in_sight):
+        for j in in_sight[i + 1:]:
+            a, b = rects[k], rects[j]
+            overlap = a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a != b
+            expect(not overlap, f"characters {k} and {j} over each other: {a} and {b}")
+    points_find_what_shows(box, text, n)
+    desktop.type_keys("ctrl+a", "BackSpace")
+    wait_for("the list emptied", lambda: text.characterCount == 0)
+    back = next(c for c in descendants(editor) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "powrót")
+    back.queryAction().doAction(0)
+    program.window("NUMERION – kalkulator")
 
 
 def inside(args, home):
@@ -166,6 +295,8 @@ def inside(args, home):
               f"the result box {text_of(result)!r}", flush=True)
         expect(text_of(result) == "1", f"sin 100 in grads reads 1, not {text_of(result)!r}")
         one_line_box_geometry(find(pyatspi.ROLE_TEXT, "liczba miejsc po przecinku"))
+        history_after_a_long_paste(window, expression)
+        mixed_line_geometry(program, window)
         if failures:
             fail("; ".join(failures))
         print("PASS", flush=True)

@@ -164,60 +164,6 @@ private:
     OptionButton& option_;
 };
 
-// Text a screen reader reads, asks pieces of and is told of: every query
-// answers at every offset, the text's ends included. No caret and no
-// selection unless a kind has them; nothing edits it.
-class ReadText : public QAccessibleTextInterface {
-public:
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = read_text();
-        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
-        start = std::clamp(start, 0, end);
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(read_text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, Around::at, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, Around::before, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, Around::after, start, end);
-    }
-
-    // What the reader reads.
-    virtual QString read_text() const = 0;
-
-protected:
-    // The line a position is on, where the text shows in several; none: one line.
-    virtual LineRound line_round() const { return {}; }
-
-private:
-    QString piece(int offset, QAccessible::TextBoundaryType type, Around around, int* start, int* end) const {
-        const QString all = read_text();
-        const Piece p = text_piece(all, offset, type, around, line_round());
-        *start = p.start;
-        *end = p.end;
-        return all.mid(p.start, p.end - p.start);
-    }
-};
-
 // The label whose message a box reads while it holds nothing, as the view
 // shows it in the box's window; null if it shows none.
 const QLabel* message_label(const Control& box, const QWidget& shown_in) {
@@ -324,7 +270,9 @@ private:
         const ShownMessage m = shown_message(message);
         if (m.at.empty()) return -1;
         const int p = caption_position_at(*m.label, m.label->mapFromGlobal(point));
-        return static_cast<int>(std::lower_bound(m.at.begin(), m.at.end() - 1, p) - m.at.begin());
+        const auto near = static_cast<int>(std::lower_bound(m.at.begin(), m.at.end() - 1, p) - m.at.begin());
+        return character_holding(point, near, static_cast<int>(message.size()),
+                                 [&](int k) { return message_character(message, k); });
     }
     // As a click that puts the caret there: the box gets the keys, typing
     // goes where the caret is.
@@ -355,11 +303,12 @@ public:
         return s;
     }
     QRect own_character(int offset) const override {
+        if (!shows_text()) return {};
         const QRect r = shown_line_character(*edit_, offset);
         return r.isNull() ? r : QRect(edit_->mapToGlobal(r.topLeft()), r.size());
     }
     int own_offset_at(const QPoint& point) const override {
-        return edit_->cursorPositionAt(edit_->mapFromGlobal(point));
+        return shows_text() ? line_character_at(*edit_, edit_->mapFromGlobal(point)) : -1;
     }
 
 protected:
@@ -378,9 +327,10 @@ public:
         const QRect r = shown_character(*edit_, offset);
         return r.isNull() ? r : QRect(edit_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
-    // The character a click there puts the caret before.
     int own_offset_at(const QPoint& point) const override {
-        return caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
+        const int near = caret_for_click(*edit_, edit_->viewport()->mapFromGlobal(point));
+        return character_holding(point, near, static_cast<int>(all_text().size()),
+                                 [this](int k) { return own_character(k); });
     }
 protected:
     QString all_text() const override { return paragraph_of(*edit_).text(); }

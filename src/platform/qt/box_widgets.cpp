@@ -1,13 +1,10 @@
 #include "platform/qt/widget_kinds.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <optional>
 
 #include "platform/qt/look.h"
-#include "platform/qt/reader_geometry.h"
 
 namespace platform::qt {
 
@@ -63,59 +60,7 @@ private:
     TextBox& box_;
 };
 
-// Where a line edit shows its characters: its text's caret places, measured
-// once per text and font, from where its line starts, which it moves only as
-// it paints (its scroll, which also aligns a short text, is set there).
-class ShownCharacters : public QObject {
-public:
-    static ShownCharacters& of(QLineEdit& e) {
-        for (QObject* child : e.children())
-            if (auto* s = dynamic_cast<ShownCharacters*>(child)) return *s;
-        return *new ShownCharacters(e);
-    }
-    QRect character(int at) {
-        const QString t = edit_.text();
-        const int n = static_cast<int>(t.size());
-        if (at < 0 || at > n) return {};
-        const std::vector<qreal>& x = places_.of(t, edit_.font());
-        if (!start_ || start_->paints != paints_ || start_->contents != edit_.contentsRect() ||
-            start_->margins != edit_.textMargins() || start_->font != edit_.font()) {
-            // Qt's caret rectangle starts 5 pixels before the caret's line, at the top of the text's line.
-            const QRect caret = edit_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            start_ = Start{paints_, edit_.contentsRect(), edit_.textMargins(), edit_.font(),
-                           QPoint(caret.left() + 5 - qRound(x[edit_.cursorPosition()]), caret.top()),
-                           QFontMetrics(edit_.font()).height()};
-        }
-        const int left = qRound(x[at]), right = at < n ? qRound(x[at + 1]) : left + 1;
-        return {start_->line.x() + std::min(left, right), start_->line.y(), std::max(1, std::abs(right - left)),
-                start_->height};
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints_;
-        return false;
-    }
-
-private:
-    explicit ShownCharacters(QLineEdit& e) : QObject(&e), edit_(e) { e.installEventFilter(this); }
-    struct Start {
-        unsigned paints;
-        QRect contents;
-        QMargins margins;
-        QFont font;
-        QPoint line;  // where caret place 0 shows
-        int height;
-    };
-    QLineEdit& edit_;
-    LinePlaces places_;
-    unsigned paints_ = 0;
-    std::optional<Start> start_;
-};
-
 }  // namespace
-
-QRect shown_line_character(QLineEdit& e, int at) { return ShownCharacters::of(e).character(at); }
 
 void report_caret(QLineEdit& e, EditBase& box) {
     if (!e.hasFocus()) return;   // only the user's own caret moves

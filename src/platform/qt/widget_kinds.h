@@ -50,6 +50,8 @@ ShownLine shown_line_round(const QTextEdit& rich, int at);
 // and its scroll, at a cost that does not grow with the text; nothing
 // outside the text.
 QRect shown_line_character(QLineEdit& e, int at);
+// The character a line edit shows at a point of it, -1 where none shows.
+int line_character_at(QLineEdit& e, QPoint at);
 // Where a character of a rich-text box's text shows in its text area.
 QRect shown_character(const QTextEdit& rich, int at);
 // Where a character of a label's plain caption (its text()) shows in the

@@ -605,7 +605,10 @@ TEST_F(LongParagraph, AScreenReaderReadsTheLinesTheBoxShows) {
     }
 }
 
-TEST_F(BesideOneParagraph, AScreenReadersCharacterAtAPointIsTheOneAClickPutsTheCaretBefore) {
+// A reader's point finds the character whose rectangle holds it, beside the
+// caret a click there puts, where the one paragraph shows it; none where no
+// character is.
+TEST_F(BesideOneParagraph, AScreenReadersCharacterAtAPointIsTheOneShownThere) {
     for (const BoxName& name : boxes)
         for (const Text& t : texts_for(name)) {
             show(name, t.text);
@@ -626,21 +629,46 @@ TEST_F(BesideOneParagraph, AScreenReadersCharacterAtAPointIsTheOneAClickPutsTheC
                             const QPoint p(static_cast<int>(x), y);
                             SCOPED_TRACE(::testing::Message() << "at " << p.x() << "," << p.y() << ", line " << l);
                             const int k = reader->offsetAtPoint(area.mapToGlobal(p));
+                            const int scrolled = shown().verticalScrollBar()->value();
                             send(area, press(p));
                             send(area, release(p));
                             view->sync();
-                            ASSERT_EQ(k, b->caret_state()) << "the character a click puts the caret before";
+                            const int caret = b->caret_state();
                             scroll_alike();
-                            // Where the one paragraph shows that character.
-                            QTextCursor c(reference.document());
-                            c.setPosition(k);
-                            const QRect caret = reference.cursorRect(c);
-                            const QTextLine on = lines().lineForTextPosition(k);
-                            const qreal right = on.cursorToX(std::min(k + 1, on.textStart() + on.textLength()));
+                            // The point on what the box showed there before the click scrolled it.
+                            const QPoint then = p + QPoint(0, scrolled - shown().verticalScrollBar()->value());
+                            // Where the one paragraph shows the characters beside that caret.
+                            auto shown_at = [&](int j) {
+                                QTextCursor c(reference.document());
+                                c.setPosition(j);
+                                const QRect before = reference.cursorRect(c);
+                                const QTextLine on = lines().lineForTextPosition(j);
+                                const qreal right = on.cursorToX(std::min(j + 1, on.textStart() + on.textLength())) -
+                                                    reference.horizontalScrollBar()->value();
+                                return QRect(before.left(), before.top(), std::max(1, qRound(right) - before.left()),
+                                             before.height());
+                            };
+                            // A point within a pixel of a character's edge may fall either way.
+                            int expected = -1;
+                            bool close_call = false;
+                            for (const int j : {caret - 1, caret}) {
+                                if (j < 0 || j >= static_cast<int>(t.text.size())) continue;
+                                const QRect r = shown_at(j);
+                                if (expected < 0 && r.contains(then)) expected = j;
+                                close_call |= r.top() <= then.y() && then.y() <= r.bottom() &&
+                                              (std::abs(then.x() - r.left()) <= 1 || std::abs(then.x() - r.right()) <= 1);
+                            }
+                            if (!close_call) {
+                                ASSERT_EQ(k, expected) << "the character shown there";
+                            }
+                            if (k < 0) continue;
+                            EXPECT_TRUE(k == caret - 1 || k == caret) << "beside the caret a click puts";
+                            EXPECT_TRUE(reader->characterRect(k).contains(area.mapToGlobal(then))) << "its rectangle holds the point";
                             const QRect at = reader->characterRect(k).translated(-area.mapToGlobal(QPoint(0, 0)));
-                            EXPECT_EQ(at.topLeft(), caret.topLeft()) << "the character " << k;
-                            EXPECT_EQ(at.height(), caret.height());
-                            EXPECT_NEAR(at.left() + at.width(), right - reference.horizontalScrollBar()->value(), 1.0)
+                            const QRect reference_at = shown_at(k);
+                            EXPECT_EQ(at.topLeft(), reference_at.topLeft()) << "the character " << k;
+                            EXPECT_EQ(at.height(), reference_at.height());
+                            EXPECT_NEAR(at.left() + at.width(), reference_at.left() + reference_at.width(), 1.0)
                                 << "the character " << k << " ends where the caret after it shows";
                         }
                 }

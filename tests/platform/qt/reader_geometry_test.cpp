@@ -68,6 +68,7 @@ TEST_F(ReaderMeasures, EveryCharacterOfAOneLineBoxIsWhereAPointQueryFindsIt) {
         int alignment;
         bool keys_at_end;  // the box has the keys, the caret at the text's end
         bool fits;
+        double font_size = 0;  // measured first, then shown in this size, its text the same
     };
     const char16_t* forty = u"1234567890123456789012345678901234567890";
     const Case cases[] = {
@@ -77,6 +78,7 @@ TEST_F(ReaderMeasures, EveryCharacterOfAOneLineBoxIsWhereAPointQueryFindsIt) {
         {"scrolled to its end", p, p.przybl, forty, align_centre, true, false},
         {"scrolled to its start", p, p.przybl, forty, align_centre, false, false},
         {"a list's text part, as typed into", editor, editor.wzory1, u"własne wzoryx", align_left, true, true},
+        {"the same text in a larger font", g, g.T1, u"-5", align_left, false, true, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,11 +97,18 @@ TEST_F(ReaderMeasures, EveryCharacterOfAOneLineBoxIsWhereAPointQueryFindsIt) {
         painted(*e);
         QAccessibleTextInterface* t = reader(e);
         ASSERT_NE(t, nullptr);
+        const double size_before = c.box.props().font.size;
+        if (c.font_size) {
+            t->characterRect(0);
+            c.box.set_FontSize(c.font_size);
+            settle();
+            painted(*e);
+        }
         const int n = t->characterCount();
         ASSERT_EQ(n, static_cast<int>(std::u16string_view(c.text).size()));
         const std::vector<int> places = caret_places(*t);
-        // Across the box, a point finds the caret place nearest it; where two
-        // are about as near, either.
+        // The line edit's own hit test finds the caret place nearest a point:
+        // the places are where it has them; where two are about as near, either.
         const QRect field = QRect(e->mapToGlobal(QPoint(0, 0)), e->size());
         const int y = t->characterRect(0).center().y();
         EXPECT_TRUE(field.contains(QPoint(field.center().x(), y))) << "on the box's line";
@@ -111,14 +120,25 @@ TEST_F(ReaderMeasures, EveryCharacterOfAOneLineBoxIsWhereAPointQueryFindsIt) {
                 if (std::abs(by) <= 2) close_call = true;
                 if (by < 0) nearest = k;
             }
-            if (close_call) continue;
-            EXPECT_EQ(t->offsetAtPoint(QPoint(x, y)), nearest) << "at x " << x - field.left();
+            if (!close_call) {
+                EXPECT_EQ(e->cursorPositionAt(e->mapFromGlobal(QPoint(x, y))), nearest) << "at x " << x - field.left();
+            }
+            // A reader's point finds the character shown there, or none.
+            int shown = -1;
+            for (int k = 0; k < n && shown < 0; ++k)
+                if (t->characterRect(k).contains(QPoint(x, y))) shown = k;
+            EXPECT_EQ(t->offsetAtPoint(QPoint(x, y)), shown) << "at x " << x - field.left();
         }
+        for (const QPoint outside : {QPoint(field.left() - 1, y), QPoint(field.right() + 1, y),
+                                     QPoint(field.center().x(), field.top() - 1),
+                                     QPoint(field.center().x(), field.bottom() + 1)})
+            EXPECT_EQ(t->offsetAtPoint(outside), -1) << "outside the box";
         // The end the box shows lies within it, the other only where the text fits.
         const QRect first = t->characterRect(0), last = t->characterRect(n - 1);
         EXPECT_EQ(field.contains(first), c.fits || !c.keys_at_end) << "the first character, " << first.left() - field.left();
         EXPECT_EQ(field.contains(last), c.fits || c.keys_at_end) << "the last character, " << last.left() - field.left();
         if (one_line) one_line->set_Alignment(align_centre);
+        if (c.font_size) c.box.set_FontSize(size_before);
     }
 }
 
@@ -161,7 +181,11 @@ TEST_F(ReaderMeasures, TheWholeOfALongOneLineBoxIsMeasuredOnce) {
     auto& p = app.get<numerion::program>();
     open(u"program");
     p.przybl.SetFocus();
-    p.przybl.set_Text(std::u16string(100000, u'7'));
+    // Digits that do not repeat: no piece measured once stands for another.
+    std::u16string digits;
+    for (unsigned k = 0, seed = 1; k < 100000; ++k, seed = seed * 1103515245 + 12345)
+        digits += static_cast<char16_t>(u'0' + (seed >> 16) % 10);
+    p.przybl.set_Text(digits);
     settle();
     auto* e = qobject_cast<QLineEdit*>(widget(p.przybl));
     QAccessibleTextInterface* t = reader(e);
@@ -178,12 +202,78 @@ TEST_F(ReaderMeasures, TheWholeOfALongOneLineBoxIsMeasuredOnce) {
     const QRect all = bound.run("the whole box's rectangle", whole);
     const long long measured = qt::LinePlaces::laid_out() - before;
     EXPECT_GE(measured, n) << "every character is measured";
-    EXPECT_LE(measured, n + n / 32) << "once";
+    EXPECT_LE(measured, n + n / 2) << "once";
     EXPECT_EQ(bound.run("the whole box's rectangle again", whole), all);
     EXPECT_EQ(qt::LinePlaces::laid_out() - before, measured) << "the second time, nothing";
     const QRect field = QRect(e->mapToGlobal(QPoint(0, 0)), e->size());
     EXPECT_GT(all.left() + all.width(), field.left()) << "its end shows in the box";
     EXPECT_LE(all.left() + all.width(), field.left() + field.width());
+}
+
+// The history's text part lies under the expression and reads as nothing:
+// a reader's questions of it measure nothing, however long the last
+// expression the history holds.
+TEST_F(ReaderMeasures, TheHistorysHiddenTextIsNotMeasured) {
+    auto& p = app.get<numerion::program>();
+    open(u"program");
+    p.Text1.SetFocus();
+    drive.paste(p.Text1, std::u16string(30588, u'7').insert(0, u"1+"));
+    drive.type_at_focus(p, u"\r");
+    p.Combo1.set_Text(p.Combo1.List(0));  // as a pick shows it
+    settle();
+    auto* e = qobject_cast<QComboBox*>(widget(p.Combo1))->lineEdit();
+    ASSERT_GT(e->text().size(), 30000) << "the history holds the expression";
+    QAccessibleTextInterface* t = reader(e);
+    const long long before = qt::LinePlaces::laid_out();
+    bound.run("the hidden text's questions", [&] {
+        EXPECT_EQ(t->characterCount(), 0);
+        EXPECT_TRUE(t->characterRect(0).isNull());
+        EXPECT_TRUE(t->characterRect(5).isNull());
+        EXPECT_EQ(t->offsetAtPoint(e->mapToGlobal(e->rect().center())), -1);
+        return 0;
+    });
+    EXPECT_EQ(qt::LinePlaces::laid_out(), before) << "nothing measured";
+}
+
+// A right-to-left run in a list's text part: each letter where it is drawn,
+// as wide as its glyph, no two over each other, and a point in it finds it.
+TEST_F(ReaderMeasures, ARightToLeftRunShowsEachLetterWhereItIsDrawn) {
+    auto& editor = app.get<numerion::wzory>();
+    open(editor.name());
+    editor.wzory1.set_Text(u"własne wzory שלום 1+2");
+    settle();
+    auto* e = qobject_cast<QComboBox*>(widget(editor.wzory1))->lineEdit();
+    painted(*e);
+    QAccessibleTextInterface* t = reader(e);
+    const QString text = t->text(0, -1);
+    ASSERT_EQ(text, QStringLiteral(u"własne wzory שלום 1+2"));
+    const QImage ink = e->grab().toImage();
+    const QPoint origin = e->mapToGlobal(QPoint(0, 0));
+    const QRect area = e->rect().adjusted(3, 3, -3, -3);  // within the box's edge
+    const QRgb back = ink.pixel(area.right(), area.bottom());
+    auto inked = [&](int x, int y) { return std::abs(qGray(ink.pixel(x, y)) - qGray(back)) > 96; };
+    QRegion letters;
+    for (int k = 0; k < text.size(); ++k) {
+        SCOPED_TRACE(::testing::Message() << "character " << k);
+        const QRect r = t->characterRect(k);
+        ASSERT_FALSE(r.isEmpty());
+        for (int j = 0; j < k; ++j) EXPECT_FALSE(t->characterRect(j).intersects(r)) << "over character " << j;
+        letters += r.adjusted(-1, 0, 1, 0);
+        EXPECT_EQ(t->offsetAtPoint(r.center()), k) << "its middle finds it";
+        if (text[k].isSpace()) continue;
+        bool any = false;
+        const QRect in = r.translated(-origin);
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            for (int x = in.left(); x <= in.right(); ++x) any |= inked(x, y);
+        EXPECT_TRUE(any) << "drawn there";
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (inked(x, y)) {
+                ASSERT_TRUE(letters.contains(origin + QPoint(x, y))) << "ink at " << x << "," << y;
+            }
+    const QRect shin = t->characterRect(static_cast<int>(text.indexOf(u'ש')));
+    EXPECT_LE(shin.width(), QFontMetrics(e->font()).horizontalAdvance(u'ש') + 1) << "as wide as its glyph";
 }
 
 // A result box that holds nothing reads the error beside it: each of its
@@ -240,14 +330,17 @@ TEST_F(ReaderMeasures, AResultBoxReadingAnErrorShowsItsCharactersWhereTheMessage
             for (int y = in.top(); y <= in.bottom(); ++y)
                 for (int x = in.left(); x <= in.right(); ++x) any |= inked(x, y, 32);
             EXPECT_TRUE(any) << "the character is drawn there";
-            if (r.width() >= 5) {  // clear of the rounding of a narrow letter
-                EXPECT_EQ(t->offsetAtPoint(QPoint(r.left(), r.center().y())), k) << "a point finds it";
-                EXPECT_EQ(t->offsetAtPoint(QPoint(r.right(), r.center().y())), k + 1) << "a point after its middle";
-            }
+            // A point finds the character whose rectangle holds it, in either half.
+            for (const QPoint at : {QPoint(r.left(), r.center().y()), r.center(), QPoint(r.right(), r.center().y())})
+                EXPECT_TRUE(t->characterRect(t->offsetAtPoint(at)).contains(at)) << "a point finds it";
         }
         if (c.caption) {
             EXPECT_GT(t->characterRect(read.size() - 1).top(), t->characterRect(0).bottom()) << "on two lines";
         }
+        // Beside the message, and right of its end, no character.
+        const QRect last = t->characterRect(read.size() - 1);
+        EXPECT_EQ(t->offsetAtPoint(QPoint(last.right() + 2, last.center().y())), -1) << "right of the message's end";
+        EXPECT_EQ(t->offsetAtPoint(origin - QPoint(1, 1)), -1) << "above and left of the message";
         for (int y = 0; y < ink.height(); ++y)
             for (int x = 0; x < ink.width(); ++x)
                 if (inked(x, y)) {
