@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -310,35 +309,73 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
     EXPECT_EQ(p.focused(), &p.Text1);
 }
 
-// A menu opened over its window leaves the window as it was: no word of its
-// activation comes while the menu is open, which a reader would announce as
-// the menu's closing.
-TEST_F(ReaderIsTold, AnOpenMenuIsNoActivationOfItsWindow) {
-    p.user_focus(p.menu);
-    settle();
-    ASSERT_EQ(p.focused(), &p.menu);
-    clear();
-    key(Qt::Key_Space);
-    QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-                                reader_bus::deadline_ms))
-        << "Space opens the menu";
-    // Each item the arrows reach is heard to take the keys; whatever came
-    // before the last of them has been heard by then.
-    auto focus_heard = [&](int items) {
-        return QTest::qWaitFor(
-            [&] { return reader_bus::count_of(QAccessible::Focus, menu) >= items; }, reader_bus::deadline_ms);
+// A menu or a list's items opened over their window leave the window as it
+// was: no word of its activation comes while they are open, nor as they close
+// and hand the keys back, which a reader would announce as the window coming
+// back from elsewhere. The control the keys go back to is heard to take them.
+TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow) {
+    const struct {
+        const char* what;
+        Control& control;
+        Qt::Key open;
+        Qt::KeyboardModifiers open_modifiers;
+        std::vector<Qt::Key> in_it;  // keys while open, the last one closing it
+        Qt::KeyboardModifiers close_modifiers;
+    } cases[] = {
+        {"the menu closed by Escape", p.menu, Qt::Key_Space, Qt::NoModifier, {Qt::Key_Escape}, Qt::NoModifier},
+        {"the menu closed by Escape after Down", p.menu, Qt::Key_Space, Qt::NoModifier, {Qt::Key_Down, Qt::Key_Escape},
+         Qt::NoModifier},
+        {"a list's items closed by Escape", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_Escape}, Qt::NoModifier},
+        {"a list's items closed by Alt+Down", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_Down}, Qt::AltModifier},
+        {"a list's items closed by F4", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_F4}, Qt::NoModifier},
     };
-    ASSERT_TRUE(focus_heard(1)) << "the first item is heard to take the keys";
-    QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_TRUE(focus_heard(2)) << "Down is heard in the menu";
-    for (const reader_bus::Heard& h : heard()) {
-        if (h.type == QAccessible::StateChanged) {
-            EXPECT_NE(h.from, view->window_of(p)) << "the window's state told while its menu is open";
+    QWidget* const window = view->window_of(p);
+    const auto popup_has_the_keys = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup && popup->windowHandle() && QGuiApplication::focusWindow() == popup->windowHandle();
+    };
+    const auto window_has_the_keys = [&] {
+        return !QApplication::activePopupWidget() && QGuiApplication::focusWindow() == window->windowHandle();
+    };
+    const auto window_activations = [&] {
+        return std::count_if(heard().begin(), heard().end(), [&](const reader_bus::Heard& h) {
+            return h.type == QAccessible::StateChanged && h.from == window;
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.user_focus(c.control);
+        settle();
+        ASSERT_EQ(p.focused(), &c.control);
+        ASSERT_TRUE(QTest::qWaitFor(window_has_the_keys, reader_bus::deadline_ms));
+        clear();
+        key(c.open, c.open_modifiers);
+        // Qt tells the window's activation again once the platform gave the
+        // popup the keys: whatever it tells by then has been heard.
+        ASSERT_TRUE(QTest::qWaitFor(popup_has_the_keys, reader_bus::deadline_ms)) << "the popup takes the keys";
+        QWidget* const popup = QApplication::activePopupWidget();
+        QWidget* const keys = popup->focusWidget() ? popup->focusWidget() : popup;
+        std::size_t closing = 0;
+        for (std::size_t i = 0; i < c.in_it.size(); ++i) {
+            const bool last = i + 1 == c.in_it.size();
+            closing = heard().size();
+            QTest::keyClick(keys, c.in_it[i], last ? c.close_modifiers : Qt::NoModifier);
         }
+        EXPECT_EQ(window_activations(), 0) << "the window's activation told while the popup was open";
+        // The platform gives the window the keys back; Qt tells its
+        // activation as it does.
+        ASSERT_TRUE(QTest::qWaitFor(window_has_the_keys, reader_bus::deadline_ms)) << "the popup closes";
+        settle();
+        EXPECT_EQ(window_activations(), 0) << "the window's activation told as the popup closed";
+        EXPECT_EQ(p.focused(), &c.control) << "the keys are back";
+        const auto focus = std::find_if(heard().rbegin(), heard().rend(), [](const reader_bus::Heard& h) {
+            return h.type == QAccessible::Focus;
+        });
+        ASSERT_NE(focus, heard().rend()) << "the keys are heard to come back";
+        EXPECT_EQ(focus->from, widget(c.control)) << "the keys are heard to come back to the control";
+        EXPECT_GT(static_cast<std::size_t>(heard().rend() - focus), closing)
+            << "the keys are heard to come back as the popup closes";
     }
-    QTest::keyClick(menu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, reader_bus::deadline_ms));
 }
 
 TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
