@@ -17,7 +17,7 @@ them receives it (desktop.py: a private session bus, an Xvfb and openbox).
 - The menu and a list's items opened and closed by keys (Space, Alt+Down;
   Escape, Alt+Down, F4) give the keys back to the control they left, which
   says so, and send no activation of their window, which nothing else
-  activated.
+  activated; the menu's items are read as part of the window.
 - The keys coming back from another application activate the window again.
 """
 import collections
@@ -219,8 +219,10 @@ def inside(args, home):
             for key in opening:
                 mark = len(events)
                 desktop.type_keys(key)
-                wait_for(f"an item to take the keys after {key} ({what})", lambda: focus_heard(
+                item = wait_for(f"an item to take the keys after {key} ({what})", lambda: focus_heard(
                     mark, lambda source: source.getRoleName() in ("menu item", "list", "list item")))
+            expect(frame_of(item).name == MAIN, f"the popup's item is read in {MAIN!r} ({what}), "
+                                                f"not in {frame_of(item).getRoleName()} {frame_of(item).name!r}")
             mark = len(events)
             desktop.type_keys(closing)
             wait_for(f"{name!r} to be heard taking the keys back ({what})",

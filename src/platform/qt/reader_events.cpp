@@ -12,6 +12,7 @@
 
 #include "platform/qt/accessible.h"
 #include "platform/qt/chunked_paragraph.h"
+#include "platform/qt/reader_menus.h"
 #include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -413,6 +414,8 @@ void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {
 void speak_only_of_what_is_shown() {
     static const bool installed = [] {
         earlier = QAccessible::installUpdateHandler(&only_what_is_shown);
+        // The keys coming back from a menu are no news of its window.
+        read_menus_as_their_windows();
         return true;
     }();
     (void)installed;

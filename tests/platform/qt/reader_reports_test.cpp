@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -312,7 +314,9 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
 // A menu or a list's items opened over their window leave the window as it
 // was: no word of its activation comes while they are open, nor as they close
 // and hand the keys back, which a reader would announce as the window coming
-// back from elsewhere. The control the keys go back to is heard to take them.
+// back from elsewhere. They are read as part of the window (a reader that
+// finds them outside it names the window as the keys come back), and the
+// control the keys go back to is heard to take them.
 TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow) {
     const struct {
         const char* what;
@@ -342,6 +346,11 @@ TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow
             return h.type == QAccessible::StateChanged && h.from == window;
         });
     };
+    const auto read_in_the_window = [&](QAccessibleInterface* i) {
+        for (int up = 0; i && up < 20; ++up, i = i->parent())
+            if (i->object() == window) return true;
+        return false;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         p.user_focus(c.control);
@@ -355,6 +364,7 @@ TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow
         ASSERT_TRUE(QTest::qWaitFor(popup_has_the_keys, reader_bus::deadline_ms)) << "the popup takes the keys";
         QWidget* const popup = QApplication::activePopupWidget();
         QWidget* const keys = popup->focusWidget() ? popup->focusWidget() : popup;
+        EXPECT_TRUE(read_in_the_window(of(keys))) << "the popup is read as part of its window";
         std::size_t closing = 0;
         for (std::size_t i = 0; i < c.in_it.size(); ++i) {
             const bool last = i + 1 == c.in_it.size();
@@ -376,6 +386,43 @@ TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow
         EXPECT_GT(static_cast<std::size_t>(heard().rend() - focus), closing)
             << "the keys are heard to come back as the popup closes";
     }
+}
+
+// The menu reads as it shows: its items with their words, the one the arrows
+// reached focused, each where it is drawn; pressed through its action, an
+// item does what a click does: the menu closes and the item acts.
+TEST_F(ReaderIsTold, TheMenusItemsReadAsShownAndPressAsAClick) {
+    p.user_focus(p.menu);
+    settle();
+    key(Qt::Key_Space);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                reader_bus::deadline_ms))
+        << "Space opens the menu";
+    QAccessibleInterface* read = of(menu);
+    EXPECT_EQ(read->role(), QAccessible::PopupMenu);
+    QStringList names;
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface* item = read->child(i);
+        ASSERT_NE(item, nullptr);
+        names << item->text(QAccessible::Name);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << i;
+        EXPECT_EQ(item->parent(), read) << i;
+        EXPECT_EQ(read->indexOfChild(item), i);
+        EXPECT_EQ(item->state().focused, i == 0) << "the first item is active as the menu opens; " << i;
+        EXPECT_TRUE(menu->geometry().contains(item->rect())) << i;
+        EXPECT_EQ(read->childAt(item->rect().center().x(), item->rect().center().y()), item) << i;
+        ASSERT_NE(item->actionInterface(), nullptr);
+        EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("strona internetowa"), QStringLiteral("opis"),
+                                  QStringLiteral("pomoc"), QStringLiteral("autor")}));
+    const QPointer<QMenu> open = menu;
+    read->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "the menu closes";
+    settle();
+    EXPECT_TRUE(app.form(u"autor_p").is_shown()) << "\"autor\" opens its window";
+    EXPECT_FALSE(app.open_popup()) << "the menu is closed for the program too";
 }
 
 TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
