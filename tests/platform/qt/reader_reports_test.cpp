@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -309,6 +310,49 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
     keys(QStringLiteral("3"));
     EXPECT_EQ(said(), std::vector<QString>{}) << "a typed character goes with the keys to the box, which tells it";
     EXPECT_EQ(p.focused(), &p.Text1);
+
+    // Nothing is said of a window that is not on the screen, where no eye
+    // sees it appear: the program presses the key as it shows the window
+    // again, which a reader reads afresh once it is there.
+    p.user_focus(p.tr[1]);
+    settle();
+    p.Hide();
+    settle();
+    QWindow* native = view->window_of(p)->windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !native || !native->isVisible(); }, reader_bus::deadline_ms));
+    clear();
+    p.Show();
+    p.tr[1].set_Value(true);
+    ASSERT_EQ(p.focused(), &p.tr[1]);
+    settle();
+    ASSERT_EQ(p.Text1.text_state(), u"SIN3SIN") << "the key wrote where typing goes";
+    EXPECT_EQ(said(), std::vector<QString>{});
+}
+
+// The program's choice in a list without the keys replaces its text, as a
+// pick does: the whole new item comes in before the whole old one goes, never
+// the difference of the two ("trygon" for "ge" in "geometria"), and no caret
+// or selection; one word of the list's change.
+TEST_F(ReaderIsTold, AListsItemTheProgramChoosesWithoutTheKeysIsTheWholeItem) {
+    ASSERT_EQ(p.focused(), &p.Text1) << "the keys are in the expression";
+    const struct {
+        int index;
+        Events heard;
+    } steps[] = {
+        {0, {"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}},
+        {1, {"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}},
+        {2, {"insert 0 'trygonometria'", "remove 13 'geometria'"}},
+        {1, {"insert 0 'geometria'", "remove 9 'trygonometria'"}},
+    };
+    QObject* const list = widget(p.wzory1);
+    for (const auto& s : steps) {
+        clear();
+        p.wzory1.set_ListIndex(s.index);
+        settle();
+        EXPECT_EQ(text_events_of(list), s.heard) << s.index;
+        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, list), 1) << s.index;
+        EXPECT_EQ(p.focused(), &p.Text1) << "the keys stay where they are";
+    }
 }
 
 // A menu or a list's items opened over their window leave the window as it
