@@ -9,12 +9,19 @@ them receives it (desktop.py: a private session bus, an Xvfb and openbox).
   program sends at most 100 events, all of windows that were on the screen:
   the windows it makes ahead send none.
 - A switch with an F-key sends at most 100 events too: those of the window that
-  shows; of the window that goes, only that it went and lost the keys.
+  shows, which says it is active; of the window that goes, only that it went
+  and lost the keys.
 - A client that keeps the names it was told (the desktop's library does, while
   its event loop runs and it listens to name changes) reads each answer said as
   it is said, never the one before.
+- The menu and a list's items opened and closed by keys (Space, Alt+Down;
+  Escape, Alt+Down, F4) give the keys back to the control they left, which
+  says so, and send no activation of their window, which nothing else
+  activated; the menu's items are read as part of the window.
+- The keys coming back from another application activate the window again.
 """
 import collections
+import subprocess
 import time
 
 import desktop
@@ -107,6 +114,10 @@ def inside(args, home):
         expect(not unseen, f"only windows on the screen send events; others sent {len(unseen)}: {summary(unseen)}")
         desktop.check_failures()
 
+        def activations(batch, window):
+            return [e for e in batch if e[2] == window and e[3] and (
+                e[0] == "window:activate" or (e[0] == "object:state-changed:active" and e[1] == 1))]
+
         def switch(key, to, away):
             first = len(events)
             desktop.type_keys(key)
@@ -124,6 +135,7 @@ def inside(args, home):
             batch = program_events(events[first:])
             print(f"{key} ({away!r} to {to!r}): {len(batch)} events: {summary(batch)}", flush=True)
             expect(any(window == to for _, _, window, _, _ in batch), f"{to!r} says it shows after {key}")
+            expect(activations(batch, to), f"{to!r} says it is active after {key}: {summary(batch)}")
             expect(len(batch) <= SWITCH_LIMIT, f"{key} sends at most {SWITCH_LIMIT} events, not {len(batch)}")
             # The window that goes may say that it went and lost the keys, and
             # that its control lost them.
@@ -173,6 +185,81 @@ def inside(args, home):
         print(f"a client that keeps names read: {answers}", flush=True)
         expect(answers == [answer for _, answer in steps],
                f"each answer is read as it is said, not a name kept from before: {answers}")
+        desktop.check_failures()
+
+        def focus_heard(since, test):
+            """The first focus event since `since` whose source passes `test`."""
+            pump()
+            return next((source for kind, _, _, _, source in program_events(events[since:])
+                         if kind == "focus:" and test(source)), None)
+
+        def keys_to(name, key):
+            """Presses the key until a control of that name is heard taking the keys."""
+            pump()
+            last = [source for kind, _, _, _, source in program_events(events) if kind == "focus:"][-1:]
+            if last and last[0].name == name:
+                return last[0]
+            for _ in range(150):
+                mark = len(events)
+                desktop.type_keys(key)
+                control = wait_for(f"{key} to move the keys", lambda: focus_heard(mark, lambda source: True))
+                if control.name == name:
+                    return control
+            fail(f"{key} never gave the keys to {name!r}")
+
+        popups = [("Menu", "Tab", ["space"], "Escape"),
+                  ("Menu", "Tab", ["space", "Down"], "Escape"),
+                  ("kategoria wzorów", "shift+Tab", ["alt+Down"], "Escape"),
+                  ("kategoria wzorów", "shift+Tab", ["alt+Down"], "alt+Down"),
+                  ("kategoria wzorów", "shift+Tab", ["alt+Down"], "F4")]
+        for name, reach, opening, closing in popups:
+            what = f"{'+'.join(opening)} on {name!r}, then {closing}"
+            control = keys_to(name, reach)
+            first = len(events)
+            for key in opening:
+                mark = len(events)
+                desktop.type_keys(key)
+                item = wait_for(f"an item to take the keys after {key} ({what})", lambda: focus_heard(
+                    mark, lambda source: source.getRoleName() in ("menu item", "list", "list item")))
+            expect(frame_of(item).name == MAIN, f"the popup's item is read in {MAIN!r} ({what}), "
+                                                f"not in {frame_of(item).getRoleName()} {frame_of(item).name!r}")
+            mark = len(events)
+            desktop.type_keys(closing)
+            wait_for(f"{name!r} to be heard taking the keys back ({what})",
+                     lambda: focus_heard(mark, lambda source: source.path == control.path))
+            wait_for(f"an idle second after {what}", lambda: quiet_since(first))
+            batch = program_events(events[first:])
+            print(f"{what}: {len(batch)} events: {summary(batch)}", flush=True)
+            expect(not activations(batch, MAIN), f"no activation of {MAIN!r} after {what}: {summary(batch)}")
+        desktop.check_failures()
+
+        # Another application takes the keys, and gives them back.
+        other = subprocess.Popen(["xmessage", "-geometry", "+0+0", "inna aplikacja"])
+        try:
+            def window_id(*search):
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", *search], capture_output=True,
+                                       text=True, timeout=desktop.DEADLINE_S).stdout.split()
+                return found[-1] if found else None
+
+            other_window = wait_for("the other application's window", lambda: window_id("--class", "Xmessage"))
+            main_window = wait_for("the main window's id", lambda: window_id("--name", "kalkulator"))
+            subprocess.run(["xdotool", "windowactivate", other_window], check=True, timeout=desktop.DEADLINE_S)
+
+            def main_active():
+                pump()
+                return main.getState().contains(pyatspi.STATE_ACTIVE)
+
+            wait_for("the main window to lose the keys", lambda: not main_active())
+            first = len(events)
+            subprocess.run(["xdotool", "windowactivate", main_window], check=True, timeout=desktop.DEADLINE_S)
+
+            def main_said_active():
+                pump()
+                return activations(program_events(events[first:]), MAIN)
+
+            wait_for(f"{MAIN!r} to say it is active as the keys come back", main_said_active)
+        finally:
+            desktop.stop(other, "xmessage")
         desktop.check_failures()
         print("PASS", flush=True)
         return 0

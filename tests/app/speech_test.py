@@ -13,7 +13,9 @@ with the keys alone (xdotool) and never moves them to hear an answer:
   selection; Space on "sin" says SIN; Down in a closed formula list says the
   item it shows, a list reached by Tab says its item, and a formula picked is
   said as it comes into the expression; the menu opened says its items and
-  not its window; "pomoc" says its text as it opens;
+  not its window, and Escape from it the key, not the window; "pomoc" says
+  its text as it opens; the category list's items opened by Alt+Down and
+  closed by Escape or F4 say the list, not the window;
 - the formula editor: BackSpace after "własne wzoryx" typed in the category
   list says the x it took, not the list's text;
 - the GCD window (F2): the error for two zeros, read again from the result box,
@@ -176,19 +178,57 @@ def inside(args, home):
         said = orca.wait_said("Orca to say the item the list shows", lambda s: "trójkąt" in s,
                               tab_to(main, "wzór lub figura", "shift+Tab"))
         print(f"shift+Tab to 'wzór lub figura': Orca said {said}", flush=True)
-        # An information window's text is said as it opens.
         # A menu opened is heard as its items, not followed by its window as if
-        # it had closed.
+        # it had closed; closed by Escape, after an arrow or at once, it is
+        # heard as the key the keys go back to, not as the window first. All
+        # that Escape makes Orca say comes before the menu opened again.
         tab_to(main, "Menu", stops=120)
-        said = hear(["space"], "Orca to say the menu's first item", lambda s: "strona internetowa" in s)
+
+        def open_menu():
+            return hear(["space"], "Orca to say the menu's first item", lambda s: "strona internetowa" in s)
+
+        said = open_menu()
         said += hear(["Down"], "Orca to say the menu's next item", lambda s: "opis" in s)
         first = next(i for i, s in enumerate(said) if "strona internetowa" in s)
         expect(not any(MAIN in s for s in said[first:]), f"the open menu is heard without its window: {said}")
-        desktop.type_keys("Down")
+        for after in ("an arrow", "opening"):
+            mark = orca.mark()
+            desktop.type_keys("Escape")
+            orca.wait_said("Orca to say where the keys went", lambda s: "Menu" in s or MAIN in s, mark)
+            open_menu()
+            said = orca.said()[mark:]
+            said = said[:next(i for i, s in enumerate(said) if "strona internetowa" in s)]
+            print(f"Escape from the menu after {after}: Orca said {said}", flush=True)
+            expect(any("Menu" in s for s in said) and not any(MAIN in s for s in said),
+                   f"Escape from the menu after {after} is heard as the key, not the window: {said}")
+        # An information window's text is said as it opens.
+        desktop.type_keys("Down", "Down")
         said = hear(["Return"], "Orca to say the help window's text", lambda s: "Pomoc oraz opis funkcji" in s)
         mark = orca.mark()
         desktop.type_keys("Escape")
         orca.wait_said("Orca to say the main window again", lambda s: MAIN in s, mark)
+        # A list's items opened by Alt+Down and closed by Escape or F4 are
+        # heard as the list the keys go back to, never as the window: all that
+        # a closing makes Orca say comes before the list is heard again after
+        # the next one. (Once opened, a list's current item reads as focused
+        # also while the list is closed, which would mislead focused_in: this
+        # comes last in the main window.)
+        name = "kategoria wzorów"
+        tab_to(main, name, "shift+Tab", 120)
+        marks = []
+        for closing in ("Escape", "F4", "Escape"):
+            desktop.type_keys("alt+Down")
+            wait_for("the list's items to open", lambda: (lambda c: c is not None and c.getRoleName() == "list")(
+                focused_in(main)))
+            marks.append(orca.mark())
+            desktop.type_keys(closing)
+            orca.wait_said(f"Orca to say where {closing} gave the keys", lambda s: name in s or MAIN in s, marks[-1])
+        for closing, start, next_closing in zip(("Escape", "F4"), marks, marks[1:]):
+            said = orca.said()
+            said = said[start:next(i for i in range(next_closing, len(said)) if name in said[i])]
+            print(f"{closing} from the list's items: Orca said {said}", flush=True)
+            expect(any(name in s for s in said) and not any(MAIN in s for s in said),
+                   f"{closing} from the list's items is heard as the list, not the window: {said}")
         desktop.check_failures()
 
         # ---- the formula editor's category list, whose text takes typing ----

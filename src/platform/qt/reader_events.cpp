@@ -12,6 +12,7 @@
 
 #include "platform/qt/accessible.h"
 #include "platform/qt/chunked_paragraph.h"
+#include "platform/qt/reader_menus.h"
 #include "platform/qt/reader_text.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -86,14 +87,18 @@ bool heard(const QAccessibleEvent& event) {
     auto* w = static_cast<QWidget*>(o);
     QWidget* window = w->window();
     if (w == window) {
-        const bool activation = event.type() == QAccessible::StateChanged &&
-                                static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active;
-        // A menu or a list's items open over the window leave it active: Qt
-        // tells its activation again after the menu's first item, and a reader
-        // announces the window as if the menu had closed.
-        if (activation && QApplication::activePopupWidget()) return false;
-        // A window says it went away or lost the keys also once it is unmapped.
-        return event.type() == QAccessible::ObjectHide || activation || on_screen(*window);
+        // Qt tells a window's activation as its native window takes or gives up
+        // the keys, before it changes which window is active: on a switch it
+        // tells the state from before (the desktop's bridge tells the switch
+        // itself, from the window's activation), and where nothing switched it
+        // tells the window active again: a menu or a list's items that open
+        // over it or close and hand the keys back, which a reader announced as
+        // the window coming back from elsewhere ("NUMERION – kalkulator").
+        if (event.type() == QAccessible::StateChanged &&
+            static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active)
+            return false;
+        // A window says it went away also once it is unmapped.
+        return event.type() == QAccessible::ObjectHide || on_screen(*window);
     }
     if (!on_screen(*window)) return false;
     // A control hidden on a shown window says so; one that is hidden says nothing else.
@@ -109,6 +114,25 @@ bool heard(const QAccessibleEvent& event) {
     return true;
 }
 
+// The last menu or list's items open closed: the keys are back with the
+// control that had them before.
+bool popups_closed(const QAccessibleEvent& event) {
+    QObject* o = event.object();
+    return event.type() == QAccessible::ObjectHide && o && o->isWidgetType() &&
+           static_cast<QWidget*>(o)->windowType() == Qt::Popup && !QApplication::activePopupWidget();
+}
+
+// Qt tells a reader that the keys came back only when the popup had taken them
+// from the control (an arrow moved in the menu); a menu closed at once gives
+// them back without a word, and the reader is left in the menu it heard last.
+void tell_keys_back() {
+    QWidget* keys = QApplication::focusWidget();
+    if (!keys) return;
+    if (keys_heard && (keys_heard == keys || keys->isAncestorOf(keys_heard))) return;
+    QAccessibleEvent e(keys, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
 void only_what_is_shown(QAccessibleEvent* event) {
     // Qt has already brought its table of a list's items up to date, and the
     // desktop's bridge passes nothing of this one on.
@@ -118,6 +142,7 @@ void only_what_is_shown(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
         keys_heard = static_cast<QWidget*>(event->object());
     pass_on(event);
+    if (popups_closed(*event)) tell_keys_back();
 }
 
 // ---- answers ----
@@ -389,6 +414,8 @@ void SpokenAnswers::say_written(QWidget& window, const QStringList& written) {
 void speak_only_of_what_is_shown() {
     static const bool installed = [] {
         earlier = QAccessible::installUpdateHandler(&only_what_is_shown);
+        // The keys coming back from a menu are no news of its window.
+        read_menus_as_their_windows();
         return true;
     }();
     (void)installed;

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -308,37 +310,163 @@ TEST_F(ReaderIsTold, AKeysInsertionIsSaidWhereTheKeysAreNot) {
     keys(QStringLiteral("3"));
     EXPECT_EQ(said(), std::vector<QString>{}) << "a typed character goes with the keys to the box, which tells it";
     EXPECT_EQ(p.focused(), &p.Text1);
+
+    // Nothing is said of a window that is not on the screen, where no eye
+    // sees it appear: the program presses the key as it shows the window
+    // again, which a reader reads afresh once it is there.
+    p.user_focus(p.tr[1]);
+    settle();
+    p.Hide();
+    settle();
+    QWindow* native = view->window_of(p)->windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !native || !native->isVisible(); }, reader_bus::deadline_ms));
+    clear();
+    p.Show();
+    p.tr[1].set_Value(true);
+    ASSERT_EQ(p.focused(), &p.tr[1]);
+    settle();
+    ASSERT_EQ(p.Text1.text_state(), u"SIN3SIN") << "the key wrote where typing goes";
+    EXPECT_EQ(said(), std::vector<QString>{});
 }
 
-// A menu opened over its window leaves the window as it was: no word of its
-// activation comes while the menu is open, which a reader would announce as
-// the menu's closing.
-TEST_F(ReaderIsTold, AnOpenMenuIsNoActivationOfItsWindow) {
+// The program's choice in a list without the keys replaces its text, as a
+// pick does: the whole new item comes in before the whole old one goes, never
+// the difference of the two ("trygon" for "ge" in "geometria"), and no caret
+// or selection; one word of the list's change.
+TEST_F(ReaderIsTold, AListsItemTheProgramChoosesWithoutTheKeysIsTheWholeItem) {
+    ASSERT_EQ(p.focused(), &p.Text1) << "the keys are in the expression";
+    const struct {
+        int index;
+        Events heard;
+    } steps[] = {
+        {0, {"insert 0 'ZAKOŃCZ'", "remove 7 'wybierz wzór'"}},
+        {1, {"insert 0 'geometria'", "remove 9 'ZAKOŃCZ'"}},
+        {2, {"insert 0 'trygonometria'", "remove 13 'geometria'"}},
+        {1, {"insert 0 'geometria'", "remove 9 'trygonometria'"}},
+    };
+    QObject* const list = widget(p.wzory1);
+    for (const auto& s : steps) {
+        clear();
+        p.wzory1.set_ListIndex(s.index);
+        settle();
+        EXPECT_EQ(text_events_of(list), s.heard) << s.index;
+        EXPECT_EQ(reader_bus::count_of(QAccessible::ValueChanged, list), 1) << s.index;
+        EXPECT_EQ(p.focused(), &p.Text1) << "the keys stay where they are";
+    }
+}
+
+// A menu or a list's items opened over their window leave the window as it
+// was: no word of its activation comes while they are open, nor as they close
+// and hand the keys back, which a reader would announce as the window coming
+// back from elsewhere. They are read as part of the window (a reader that
+// finds them outside it names the window as the keys come back), and the
+// control the keys go back to is heard to take them.
+TEST_F(ReaderIsTold, AMenuOrAListsItemsOpenAndClosedAreNoActivationOfTheirWindow) {
+    const struct {
+        const char* what;
+        Control& control;
+        Qt::Key open;
+        Qt::KeyboardModifiers open_modifiers;
+        std::vector<Qt::Key> in_it;  // keys while open, the last one closing it
+        Qt::KeyboardModifiers close_modifiers;
+    } cases[] = {
+        {"the menu closed by Escape", p.menu, Qt::Key_Space, Qt::NoModifier, {Qt::Key_Escape}, Qt::NoModifier},
+        {"the menu closed by Escape after Down", p.menu, Qt::Key_Space, Qt::NoModifier, {Qt::Key_Down, Qt::Key_Escape},
+         Qt::NoModifier},
+        {"a list's items closed by Escape", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_Escape}, Qt::NoModifier},
+        {"a list's items closed by Alt+Down", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_Down}, Qt::AltModifier},
+        {"a list's items closed by F4", p.wzory1, Qt::Key_Down, Qt::AltModifier, {Qt::Key_F4}, Qt::NoModifier},
+    };
+    QWidget* const window = view->window_of(p);
+    const auto popup_has_the_keys = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup && popup->windowHandle() && QGuiApplication::focusWindow() == popup->windowHandle();
+    };
+    const auto window_has_the_keys = [&] {
+        return !QApplication::activePopupWidget() && QGuiApplication::focusWindow() == window->windowHandle();
+    };
+    const auto window_activations = [&] {
+        return std::count_if(heard().begin(), heard().end(), [&](const reader_bus::Heard& h) {
+            return h.type == QAccessible::StateChanged && h.from == window;
+        });
+    };
+    const auto read_in_the_window = [&](QAccessibleInterface* i) {
+        for (int up = 0; i && up < 20; ++up, i = i->parent())
+            if (i->object() == window) return true;
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.user_focus(c.control);
+        settle();
+        ASSERT_EQ(p.focused(), &c.control);
+        ASSERT_TRUE(QTest::qWaitFor(window_has_the_keys, reader_bus::deadline_ms));
+        clear();
+        key(c.open, c.open_modifiers);
+        // Qt tells the window's activation again once the platform gave the
+        // popup the keys: whatever it tells by then has been heard.
+        ASSERT_TRUE(QTest::qWaitFor(popup_has_the_keys, reader_bus::deadline_ms)) << "the popup takes the keys";
+        QWidget* const popup = QApplication::activePopupWidget();
+        QWidget* const keys = popup->focusWidget() ? popup->focusWidget() : popup;
+        EXPECT_TRUE(read_in_the_window(of(keys))) << "the popup is read as part of its window";
+        std::size_t closing = 0;
+        for (std::size_t i = 0; i < c.in_it.size(); ++i) {
+            const bool last = i + 1 == c.in_it.size();
+            closing = heard().size();
+            QTest::keyClick(keys, c.in_it[i], last ? c.close_modifiers : Qt::NoModifier);
+        }
+        EXPECT_EQ(window_activations(), 0) << "the window's activation told while the popup was open";
+        // The platform gives the window the keys back; Qt tells its
+        // activation as it does.
+        ASSERT_TRUE(QTest::qWaitFor(window_has_the_keys, reader_bus::deadline_ms)) << "the popup closes";
+        settle();
+        EXPECT_EQ(window_activations(), 0) << "the window's activation told as the popup closed";
+        EXPECT_EQ(p.focused(), &c.control) << "the keys are back";
+        const auto focus = std::find_if(heard().rbegin(), heard().rend(), [](const reader_bus::Heard& h) {
+            return h.type == QAccessible::Focus;
+        });
+        ASSERT_NE(focus, heard().rend()) << "the keys are heard to come back";
+        EXPECT_EQ(focus->from, widget(c.control)) << "the keys are heard to come back to the control";
+        EXPECT_GT(static_cast<std::size_t>(heard().rend() - focus), closing)
+            << "the keys are heard to come back as the popup closes";
+    }
+}
+
+// The menu reads as it shows: its items with their words, the one the arrows
+// reached focused, each where it is drawn; pressed through its action, an
+// item does what a click does: the menu closes and the item acts.
+TEST_F(ReaderIsTold, TheMenusItemsReadAsShownAndPressAsAClick) {
     p.user_focus(p.menu);
     settle();
-    ASSERT_EQ(p.focused(), &p.menu);
-    clear();
     key(Qt::Key_Space);
     QMenu* menu = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
                                 reader_bus::deadline_ms))
         << "Space opens the menu";
-    // Each item the arrows reach is heard to take the keys; whatever came
-    // before the last of them has been heard by then.
-    auto focus_heard = [&](int items) {
-        return QTest::qWaitFor(
-            [&] { return reader_bus::count_of(QAccessible::Focus, menu) >= items; }, reader_bus::deadline_ms);
-    };
-    ASSERT_TRUE(focus_heard(1)) << "the first item is heard to take the keys";
-    QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_TRUE(focus_heard(2)) << "Down is heard in the menu";
-    for (const reader_bus::Heard& h : heard()) {
-        if (h.type == QAccessible::StateChanged) {
-            EXPECT_NE(h.from, view->window_of(p)) << "the window's state told while its menu is open";
-        }
+    QAccessibleInterface* read = of(menu);
+    EXPECT_EQ(read->role(), QAccessible::PopupMenu);
+    QStringList names;
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface* item = read->child(i);
+        ASSERT_NE(item, nullptr);
+        names << item->text(QAccessible::Name);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << i;
+        EXPECT_EQ(item->parent(), read) << i;
+        EXPECT_EQ(read->indexOfChild(item), i);
+        EXPECT_EQ(item->state().focused, i == 0) << "the first item is active as the menu opens; " << i;
+        EXPECT_TRUE(menu->geometry().contains(item->rect())) << i;
+        EXPECT_EQ(read->childAt(item->rect().center().x(), item->rect().center().y()), item) << i;
+        ASSERT_NE(item->actionInterface(), nullptr);
+        EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QTest::keyClick(menu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, reader_bus::deadline_ms));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("strona internetowa"), QStringLiteral("opis"),
+                                  QStringLiteral("pomoc"), QStringLiteral("autor")}));
+    const QPointer<QMenu> open = menu;
+    read->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "the menu closes";
+    settle();
+    EXPECT_TRUE(app.form(u"autor_p").is_shown()) << "\"autor\" opens its window";
+    EXPECT_FALSE(app.open_popup()) << "the menu is closed for the program too";
 }
 
 TEST_F(ReaderIsTold, AWindowAndAControlTellThatTheyWentAndAHiddenBoxNothing) {
