@@ -3,7 +3,8 @@
 // report, every place finite and within the line, the characters side by
 // side with no gap and none over another, each found again at its middle.
 // A text of letters, digits, signs and marks of both directions, drawn from
-// the input: every caret place where one layout of the whole line has it.
+// the input (with no more opening brackets than the bidi algorithm pairs):
+// every caret place where one layout of the whole line has it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QGuiApplication>
@@ -93,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int found = places.character_at((left + right - 1) / 2);
         check(found >= 0 && qRound(places.left(found)) <= (left + right - 1) / 2);
     }
-    if (drawn) as_the_whole_line(text, places, font);
+    // Beyond 63 opening brackets the bidi algorithm stops pairing them; Qt's
+    // keeps to that and ICU's does not, so such a text may be placed apart.
+    if (drawn && text.count(u'(') + text.count(u'[') <= 63) as_the_whole_line(text, places, font);
     return 0;
 }
