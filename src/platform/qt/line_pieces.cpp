@@ -75,6 +75,9 @@ void measure_together(const std::vector<const PieceText*>& pieces, const std::ve
             places.x[static_cast<std::size_t>(i)] = x;
         }
         places.width = static_cast<float>(std::abs(end - start));
+        // Qt's places within a cluster that a mark makes of a hidden sign may
+        // fall outside the piece: none is put outside it.
+        for (float& place : places.x) place = std::clamp(place, 0.0F, places.width);
         if (!p.right_to_left) continue;
         places.glyphs = 0;
         for (const QGlyphRun& run : layout.glyphRuns(from, p.length)) places.glyphs += run.glyphIndexes().size();

@@ -129,9 +129,10 @@ void LinePlaces::place(const QString& shown, const std::vector<LineItem>& items)
         for (int s = p.start; s < p.end;) {
             int e = s + 1;
             while (e < p.end && !boundary_[std::size_t(e)]) ++e;
+            // Qt's places within a cluster a mark makes of a hidden sign may turn back.
             const float a = x + at[std::size_t(s - p.start)], b = x + at[std::size_t(e - p.start)];
-            std::fill(left_.begin() + s, left_.begin() + e, right_to_left ? b : a);
-            std::fill(right_.begin() + s, right_.begin() + e, right_to_left ? a : b);
+            std::fill(left_.begin() + s, left_.begin() + e, std::min(a, b));
+            std::fill(right_.begin() + s, right_.begin() + e, std::max(a, b));
             in_order_.push_back(s);
             s = e;
         }
@@ -139,6 +140,7 @@ void LinePlaces::place(const QString& shown, const std::vector<LineItem>& items)
         x += p.piece->width;
     }
 
+    caret_extent_ = right_.empty() ? 0 : *std::max_element(right_.begin(), right_.end());
     items_.clear();
     std::size_t k = 0;
     for (const LineItem& item : items) {
@@ -188,12 +190,15 @@ int LinePlaces::character_at(int x) const {
                                         [&](int at, int c) { return at < shown_left(c); });
     const std::ptrdiff_t found = after - in_order_.begin();
     int best = -1;
-    for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, found - 3); k < found; ++k) {
-        const int c = in_order_[std::size_t(k)];
+    auto consider = [&](int c) {
         if (holds(c) && (best < 0 || right_[std::size_t(c)] - left_[std::size_t(c)] <
                                          right_[std::size_t(best)] - left_[std::size_t(best)]))
             best = c;
-    }
+    };
+    for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, found - 3); k < found; ++k) consider(in_order_[std::size_t(k)]);
+    // Where Qt's places turn back the order is broken: look at them all.
+    if (best < 0 && x >= 0 && x < qRound(caret_extent_))
+        for (const int c : in_order_) consider(c);
     return best;
 }
 

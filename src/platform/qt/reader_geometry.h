@@ -54,6 +54,7 @@ private:
     };
     std::vector<PlacedItem> items_;
     std::vector<int> in_order_;  // the graphemes' first characters, left to right
+    float caret_extent_ = 0;     // the line's right end
     // The pieces of the text measured last, by what their places depend on;
     // a node's place stays while others come and go.
     std::unordered_map<QString, PiecePlaces> pieces_;
