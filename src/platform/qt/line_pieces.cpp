@@ -36,6 +36,19 @@ bool takes_script_before(char32_t c) {
     }
 }
 
+// The glyphs that the characters at `a` and at `b` both show.
+int shared_glyphs(const QTextLayout& layout, int a, int b) {
+    std::vector<std::pair<quint32, QPointF>> first;
+    for (const QGlyphRun& run : layout.glyphRuns(a, 1))
+        for (qsizetype g = 0; g < run.glyphIndexes().size(); ++g)
+            first.emplace_back(run.glyphIndexes()[g], run.positions()[g]);
+    int shared = 0;
+    for (const QGlyphRun& run : layout.glyphRuns(b, 1))
+        for (qsizetype g = 0; g < run.glyphIndexes().size(); ++g)
+            shared += std::count(first.begin(), first.end(), std::pair(run.glyphIndexes()[g], run.positions()[g])) > 0;
+    return shared;
+}
+
 // Each piece's places in one layout of them all, which closes every
 // embedding it opens, so that none reaches into the next piece.
 void measure_together(const std::vector<const PieceText*>& pieces, const std::vector<const std::uint8_t*>& boundary,
@@ -83,15 +96,9 @@ void measure_together(const std::vector<const PieceText*>& pieces, const std::ve
         for (const QGlyphRun& run : layout.glyphRuns(from, p.length)) places.glyphs += run.glyphIndexes().size();
         // A soft hyphen has a glyph that no run shows.
         places.glyphs += static_cast<int>(QStringView(p.text).mid(p.from, p.length).count(u'\u00AD'));
-        // A glyph the last character shares with the next one, a ligature
-        // across the cut, counts with the piece after it.
-        if (p.context_after) {
-            const QList<QGlyphRun> last = layout.glyphRuns(from + p.length - 1, 1),
-                                   next = layout.glyphRuns(from + p.length, 1);
-            if (!last.isEmpty() && !next.isEmpty() && last.front().glyphIndexes() == next.front().glyphIndexes() &&
-                last.front().positions() == next.front().positions())
-                --places.glyphs;
-        }
+        // The glyphs of a cluster across the cut, a ligature and the marks on
+        // it, count with the piece its first character is in.
+        if (p.context_before) places.glyphs -= shared_glyphs(layout, from - 1, from);
     }
 }
 
@@ -173,7 +180,7 @@ PieceText piece_text(const QString& shown, const std::uint8_t* boundary, const L
         p.text += u'\u202C';  // the override's end
     }
     p.length = to - from;
-    p.context_after = after > to;
+    p.context_before = before < from;
     p.alone = p.alone || p.text.size() > longest_alone;
     return p;
 }

@@ -20,7 +20,7 @@ struct PieceText {
     int from = 0, length = 0;
     bool right_to_left = false;
     bool plain = false;          // laid out as it is, with no bidi
-    bool context_after = false;  // characters of the item follow the piece's
+    bool context_before = false;  // characters of the item go before the piece's
     bool alone = false;          // needs a layout of its own
     // What the piece's places depend on, so that one measured is kept.
     QString key() const;

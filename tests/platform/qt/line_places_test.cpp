@@ -128,6 +128,19 @@ TEST(LinePlaces, AnyMixOfScriptsIsPlacedAsTheWholeLineHasIt) {
     }
 }
 
+// Long words of joined letters, cut into pieces where a ligature and the
+// marks on it make one cluster across the cut: Qt's caret at the end of the
+// right-to-left run stands where the cluster's glyphs, counted once, put it.
+TEST(LinePlaces, AClusterAcrossPiecesCountsOnce) {
+    const QFont font = box_font();
+    const std::u16string texts[] = {
+        u")\u00A0" + repeated(u"ب", 18) + u"\u0308" + repeated(u"ب", 21) + u"ا" + repeated(u"ب", 19) +
+            u"\u05B0لل\u05B0ا" + repeated(u"ب", 5) + u"Ω",
+        repeated(u"\u05B0", 4) + repeated(u"ل", 64) + repeated(u"\u05B0", 32) + u"اaaa\u0662\u05B0\u05B0(#",
+    };
+    for (const std::u16string& text : texts) EXPECT_TRUE(as_the_whole_line(q(text), font));
+}
+
 // A right-to-left letter at its run's edge is as wide as its glyph, not a
 // place of its neighbours.
 TEST(LinePlaces, ALetterAtTheEdgeOfItsRunHasItsOwnWidth) {
