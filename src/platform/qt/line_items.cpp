@@ -21,21 +21,6 @@ char32_t code_point_at(const QString& t, int i) {
     return c.unicode();
 }
 
-// Qt runs the bidi algorithm only for a text with one of these, and looks
-// for them a UTF-16 unit at a time.
-bool has_bidi(const QString& t) {
-    for (const QChar c : t) {
-        if (c.unicode() < 0x590) continue;
-        switch (c.direction()) {
-        case QChar::DirR: case QChar::DirAN: case QChar::DirAL:
-        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
-        case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI: return true;
-        default: break;
-        }
-    }
-    return false;
-}
-
 bool boundary_neutral(QChar::Direction d) {
     switch (d) {
     case QChar::DirLRE: case QChar::DirRLE: case QChar::DirLRO: case QChar::DirRLO: case QChar::DirPDF:
@@ -50,7 +35,7 @@ bool boundary_neutral(QChar::Direction d) {
 std::vector<std::uint8_t> levels_of(const QString& t) {
     const int n = static_cast<int>(t.size());
     std::vector<std::uint8_t> level(static_cast<std::size_t>(n), 0);
-    if (!has_bidi(t)) return level;
+    if (!sets_off_bidi(t)) return level;
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(n, 0, &error), ubidi_close);
     if (U_FAILURE(error)) return level;
@@ -135,6 +120,19 @@ Scripts scripts_of(const QString& t) {
 }
 
 }  // namespace
+
+bool sets_off_bidi(QStringView t) {
+    for (const QChar c : t) {
+        if (c.unicode() < 0x590) continue;
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAN: case QChar::DirAL:
+        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
+        case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI: return true;
+        default: break;
+        }
+    }
+    return false;
+}
 
 std::vector<LineItem> line_items(const QString& shown) {
     const int n = static_cast<int>(shown.size());

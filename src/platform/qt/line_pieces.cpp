@@ -110,21 +110,6 @@ QString PieceText::key() const {
     return text + QChar(right_to_left ? u'\uFFFE' : u'\uFFFF') + QString::number(from) + u',' + QString::number(length);
 }
 
-
-// Qt runs the bidi algorithm over a layout that holds one of these, looking
-// at each UTF-16 unit.
-bool sets_off_bidi(QStringView t) {
-    for (const QChar c : t) {
-        if (c.unicode() < 0x590) continue;
-        switch (c.direction()) {
-        case QChar::DirR: case QChar::DirAN: case QChar::DirAL: return true;
-        default:
-            if (explicit_direction(c.direction())) return true;
-        }
-    }
-    return false;
-}
-
 // A piece of left-to-right characters with none that sets off the bidi
 // algorithm stays at the paragraph's level as it is: it is laid out plain,
 // in a layout of its own, where nothing else costs its queries time. Any
