@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/qt/line_items.h"
-#include "platform/qt/line_pieces.h"
+#include "platform/qt/line_shaping.h"
 
 namespace platform::qt {
 

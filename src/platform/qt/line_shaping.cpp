@@ -1,4 +1,4 @@
-#include "platform/qt/line_pieces.h"
+#include "platform/qt/line_shaping.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
