@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/line_items.h"
 
 namespace platform::qt {
 
@@ -44,22 +45,7 @@ bool needs_context(QChar c) {
     case QChar::ParagraphSeparator:
     case 0xFDD0:  // a frame's start
     case 0xFDD1: return true;  // and end
-    default: break;
-    }
-    switch (c.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI: return true;
-    default: return false;
+    default: return sets_off_bidi(c);
     }
 }
 

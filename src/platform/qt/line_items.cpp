@@ -76,13 +76,6 @@ std::vector<std::uint8_t> levels_of(const QString& t) {
     return level;
 }
 
-bool is_mark(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing: case QChar::Mark_SpacingCombining: case QChar::Mark_Enclosing: return true;
-    default: return false;
-    }
-}
-
 // Each character's script as Qt finds it: a common or inherited one, and a
 // mark, take the script of what stands before them; the first run takes the
 // script of its first letter.
@@ -102,12 +95,12 @@ Scripts scripts_of(const QString& t) {
         const int end = c > 0xFFFF ? i + 2 : i + 1;
         const QChar::Script own = QChar::script(c);
         // A letter of the script, else a mark of it, which sets a script as well.
-        if (own > QChar::Script_Common && (!s.sample[own] || (is_mark(s.sample[own]) && !is_mark(c))))
+        if (own > QChar::Script_Common && (!s.sample[own] || (QChar::isMark(s.sample[own]) && !QChar::isMark(c))))
             s.sample[own] = c;
         if (own != script && own > QChar::Script_Common) {
             if (script <= QChar::Script_Common) {
                 script = own;
-            } else if (!is_mark(c)) {
+            } else if (!QChar::isMark(c)) {
                 std::fill(s.of.begin() + run, s.of.begin() + i, script);
                 run = i;
                 script = own;
@@ -121,17 +114,18 @@ Scripts scripts_of(const QString& t) {
 
 }  // namespace
 
-bool sets_off_bidi(QStringView t) {
-    for (const QChar c : t) {
-        if (c.unicode() < 0x590) continue;
-        switch (c.direction()) {
-        case QChar::DirR: case QChar::DirAN: case QChar::DirAL:
-        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
-        case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI: return true;
-        default: break;
-        }
+bool sets_off_bidi(QChar c) {
+    if (c.unicode() < 0x590) return false;  // none below the Hebrew letters
+    switch (c.direction()) {
+    case QChar::DirR: case QChar::DirAN: case QChar::DirAL:
+    case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
+    case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI: return true;
+    default: return false;
     }
-    return false;
+}
+
+bool sets_off_bidi(QStringView t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return sets_off_bidi(c); });
 }
 
 std::vector<LineItem> line_items(const QString& shown) {

@@ -20,6 +20,7 @@ struct LineItem {
 // Whether Qt runs the bidi algorithm over a layout of the text: it looks for
 // a right-to-left letter or digit or an explicit direction mark, one UTF-16
 // unit at a time; without one every character stays at the paragraph's level.
+bool sets_off_bidi(QChar c);
 bool sets_off_bidi(QStringView t);
 
 // The items of `shown`, the text as the line edit shows it (one paragraph,

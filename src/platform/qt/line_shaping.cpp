@@ -28,13 +28,7 @@ bool explicit_direction(QChar::Direction d) {
 
 bool boundary_neutral(QChar::Direction d) { return d == QChar::DirBN || explicit_direction(d); }
 
-bool takes_script_before(char32_t c) {
-    if (QChar::script(c) <= QChar::Script_Common) return true;
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing: case QChar::Mark_SpacingCombining: case QChar::Mark_Enclosing: return true;
-    default: return false;
-    }
-}
+bool takes_script_before(char32_t c) { return QChar::script(c) <= QChar::Script_Common || QChar::isMark(c); }
 
 // The glyphs that the characters at `a` and at `b` both show.
 int shared_glyphs(const QTextLayout& layout, int a, int b) {
