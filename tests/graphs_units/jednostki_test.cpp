@@ -101,13 +101,7 @@ TEST_F(Jednostki, EqualsConvertsOnlyBetweenTheTwoUnitsShown) {
 // Conversions a user can check against the units' definitions, made with the keys only:
 // Tab to each list and its arrows to the item, the amount typed, Enter on "=".
 TEST_F(Jednostki, ByKeysUnitsConvertAsTheirDefinitionsSay) {
-    struct Przypadek {
-        const char* rodzaj;
-        const char* z;
-        const char* na;
-        const char* ilosc;
-        const char* wynik;
-    };
+    using Przypadek = przelicznik::dokladnie::PrzypadekPrzeliczenia;
     const Przypadek przypadki[] = {
         {"długość", "cal [inch]", "stopa angielska [foot]", "12", "1"},
         {"długość", "cal [inch]", "jard angielski", "36", "1"},
@@ -132,8 +126,8 @@ TEST_F(Jednostki, ByKeysUnitsConvertAsTheirDefinitionsSay) {
     };
     // the fifteenth digit is the exact value's, rounded once
     std::vector<Przypadek> wszystkie(std::begin(przypadki), std::end(przypadki));
-    for (const przelicznik::dokladnie::PrzypadekPrzeliczenia& p : przelicznik::dokladnie::przypadki_uzytkownika)
-        wszystkie.push_back({p.rodzaj, p.z, p.na, p.ilosc, p.wynik});
+    wszystkie.insert(wszystkie.end(), std::begin(przelicznik::dokladnie::przypadki_uzytkownika),
+                     std::end(przelicznik::dokladnie::przypadki_uzytkownika));
     for (const Przypadek& p : wszystkie) {
         wybierz(w.wybor, p.rodzaj);
         wybierz(w.jednostka1, p.z);
